@@ -1,0 +1,180 @@
+#include "core/Database.h"
+
+#include "core/DatabaseError.h"
+#include "core/SqlQuery.h"
+#include "core/SqliteExtensions.h"
+#include "core/TsqlTranslator.h"
+
+#include <QAtomicInt>
+#include <QFileInfo>
+#include <QDir>
+#include <QSqlError>
+
+namespace {
+
+QString newConnectionName()
+{
+    static QAtomicInt counter;
+    return QStringLiteral("orvenda-%1").arg(counter.fetchAndAddRelaxed(1) + 1);
+}
+
+QString errorText(const QSqlError &error)
+{
+    QString text = error.databaseText().trimmed();
+    const QString driverText = error.driverText().trimmed();
+    if (text.isEmpty())
+        return driverText;
+    return text;
+}
+
+} // namespace
+
+Database::Database(Engine engine, QString connectionName)
+    : m_engine(engine)
+    , m_connectionName(std::move(connectionName))
+{
+}
+
+Database::~Database()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+std::unique_ptr<Database> Database::openSqlite(const QString &filePath)
+{
+    const QString name = newConnectionName();
+    std::unique_ptr<Database> database(new Database(Engine::SQLite, name));
+    QDir().mkpath(QFileInfo(filePath).absolutePath());
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(filePath);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    if (!db.open())
+        throw DatabaseError(errorText(db.lastError()));
+    if (!SqliteExtensions::registerOn(db))
+        throw DatabaseError(QStringLiteral("Nie można przygotować połączenia z bazą %1.").arg(filePath));
+    database->execute(QStringLiteral("PRAGMA journal_mode=WAL"));
+    database->execute(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    return database;
+}
+
+std::unique_ptr<Database> Database::openOdbc(const QString &odbcConnectionString)
+{
+    const QString name = newConnectionName();
+    std::unique_ptr<Database> database(new Database(Engine::SQLServer, name));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
+    db.setDatabaseName(odbcConnectionString);
+    if (!db.open())
+        throw DatabaseError(errorText(db.lastError()));
+    return database;
+}
+
+QSqlDatabase Database::connection() const
+{
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
+QString Database::dialectText(const QString &sql)
+{
+    if (m_engine == Engine::SQLServer)
+        return sql;
+    auto cached = m_dialectCache.constFind(sql);
+    if (cached != m_dialectCache.constEnd())
+        return *cached;
+    const QString translated = TsqlTranslator::toSqlite(sql);
+    m_dialectCache.insert(sql, translated);
+    return translated;
+}
+
+SqlQuery Database::prepare(const QString &sql)
+{
+    const QString text = dialectText(sql);
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    if (!query.prepare(text))
+        throw DatabaseError(errorText(query.lastError()), sql);
+    return SqlQuery(std::move(query), m_engine, sql);
+}
+
+int Database::execute(const QString &sql, const QVariantHash &parameters)
+{
+    if (m_engine == Engine::SQLite && dialectText(sql).isEmpty())
+        return 0; // a statement the embedded engine has no need of (column widening)
+    SqlQuery query = prepare(sql);
+    query.bindAll(parameters);
+    query.execute();
+    return query.rowsAffected();
+}
+
+qint64 Database::insertReturningId(const QString &sql, const QVariantHash &parameters)
+{
+    if (m_engine == Engine::SQLite) {
+        SqlQuery query = prepare(sql);
+        query.bindAll(parameters);
+        query.execute();
+        const QVariant id = query.lastInsertId();
+        if (!id.isValid())
+            throw DatabaseError(QStringLiteral("Nie można odczytać identyfikatora nowego wiersza."), sql);
+        return id.toLongLong();
+    }
+    // SCOPE_IDENTITY() answers for this session's own insert only, so another
+    // workstation's insert into the same table cannot change the id read back.
+    SqlQuery query = prepare(QStringLiteral("SET NOCOUNT ON; ") + sql
+                             + QStringLiteral("; SELECT CAST(SCOPE_IDENTITY() AS bigint)"));
+    query.bindAll(parameters);
+    query.execute();
+    do {
+        if (query.next() && !query.isNull(0))
+            return query.toInt64(0);
+    } while (query.nextResult());
+    throw DatabaseError(QStringLiteral("Nie można odczytać identyfikatora nowego wiersza."), sql);
+}
+
+QVariant Database::scalar(const QString &sql, const QVariantHash &parameters)
+{
+    SqlQuery query = prepare(sql);
+    query.bindAll(parameters);
+    query.execute();
+    return query.next() ? query.value(0) : QVariant();
+}
+
+void Database::beginTransaction()
+{
+    QSqlDatabase db = connection();
+    if (!db.transaction())
+        throw DatabaseError(errorText(db.lastError()));
+}
+
+void Database::commit()
+{
+    QSqlDatabase db = connection();
+    if (!db.commit())
+        throw DatabaseError(errorText(db.lastError()));
+}
+
+void Database::rollback()
+{
+    connection().rollback();
+}
+
+Transaction::Transaction(Database &database)
+    : m_database(database)
+{
+    m_database.beginTransaction();
+}
+
+Transaction::~Transaction()
+{
+    if (m_open)
+        m_database.rollback();
+}
+
+void Transaction::commit()
+{
+    m_database.commit();
+    m_open = false;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/SqlValue.h"
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <memory>
+
+class SqlQuery;
+
+// One connection to the program's database, on either engine. SQL is written
+// in the server's dialect with :name placeholders; on the embedded engine it
+// is translated once per statement text.
+class Database
+{
+public:
+    using Engine = SqlValue::Engine;
+
+    // Opens (creating when missing) an embedded database file with shared
+    // access for several processes: WAL journal and a busy timeout.
+    static std::unique_ptr<Database> openSqlite(const QString &filePath);
+    // Opens a Microsoft SQL Server database through ODBC.
+    static std::unique_ptr<Database> openOdbc(const QString &odbcConnectionString);
+
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    Engine engine() const { return m_engine; }
+    QString connectionName() const { return m_connectionName; }
+    QSqlDatabase connection() const;
+
+    // A prepared statement. Preparing the same text again is cheap.
+    SqlQuery prepare(const QString &sql);
+    // Runs a statement that returns no rows; the number of rows affected.
+    int execute(const QString &sql, const QVariantHash &parameters = {});
+    // Runs an insert and returns the identity it created in this session.
+    qint64 insertReturningId(const QString &sql, const QVariantHash &parameters = {});
+    // The first column of the first row, or a null QVariant without rows.
+    QVariant scalar(const QString &sql, const QVariantHash &parameters = {});
+
+    void beginTransaction();
+    void commit();
+    void rollback();
+
+    // The statement text the engine runs for a statement written for the server.
+    QString dialectText(const QString &sql);
+
+private:
+    Database(Engine engine, QString connectionName);
+
+    Engine m_engine;
+    QString m_connectionName;
+    QHash<QString, QString> m_dialectCache;
+};
+
+// Commits on commit(), rolls back when left without it (an exception on the way).
+class Transaction
+{
+public:
+    explicit Transaction(Database &database);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    void commit();
+
+private:
+    Database &m_database;
+    bool m_open = true;
+};
