@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QDir>
 #include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
 
@@ -57,8 +58,8 @@ std::unique_ptr<Database> Database::openSqlite(const QString &filePath)
         throw DatabaseError(errorText(db.lastError()));
     if (!SqliteExtensions::registerOn(db))
         throw DatabaseError(QStringLiteral("Nie można przygotować połączenia z bazą %1.").arg(filePath));
-    database->execute(QStringLiteral("PRAGMA journal_mode=WAL"));
-    database->execute(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    database->executeNative(QStringLiteral("PRAGMA journal_mode=WAL"));
+    database->executeNative(QStringLiteral("PRAGMA synchronous=NORMAL"));
     return database;
 }
 
@@ -132,6 +133,13 @@ qint64 Database::insertReturningId(const QString &sql, const QVariantHash &param
             return query.toInt64(0);
     } while (query.nextResult());
     throw DatabaseError(QStringLiteral("Nie można odczytać identyfikatora nowego wiersza."), sql);
+}
+
+void Database::executeNative(const QString &statement)
+{
+    QSqlQuery query(connection());
+    if (!query.exec(statement))
+        throw DatabaseError(errorText(query.lastError()), statement);
 }
 
 QVariant Database::scalar(const QString &sql, const QVariantHash &parameters)

@@ -38,6 +38,8 @@ public:
     int execute(const QString &sql, const QVariantHash &parameters = {});
     // Runs an insert and returns the identity it created in this session.
     qint64 insertReturningId(const QString &sql, const QVariantHash &parameters = {});
+    // Runs a statement written for this engine as it stands (schema set-up).
+    void executeNative(const QString &statement);
     // The first column of the first row, or a null QVariant without rows.
     QVariant scalar(const QString &sql, const QVariantHash &parameters = {});
 

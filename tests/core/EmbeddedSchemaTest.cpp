@@ -1,0 +1,88 @@
+#include "core/Database.h"
+#include "core/EmbeddedSchema.h"
+#include "core/ErrorLog.h"
+#include "core/Schema.h"
+#include "core/SqlQuery.h"
+#include "support/TempHome.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList columnsOf(Database &database, const QString &table)
+{
+    QStringList names;
+    SqlQuery query = database.prepare(QStringLiteral("select name from pragma_table_info(:t)"));
+    query.bind("t", table).execute();
+    while (query.next())
+        names << query.text(0);
+    return names;
+}
+
+TEST(EmbeddedSchema, NewFileGetsEveryTableAndColumnAndASecondStartReusesIt)
+{
+    TempHome home;
+    const QString path = home.filePath(QStringLiteral("orvenda.db"));
+    {
+        auto database = Database::openSqlite(path);
+        EXPECT_TRUE(EmbeddedSchema::ensureMain(*database));
+        for (const SchemaTable &table : Schema::mainTables()) {
+            QStringList expected;
+            for (const SchemaColumn &column : table.columns)
+                expected << column.name;
+            EXPECT_EQ(columnsOf(*database, table.name), expected) << table.name.toStdString();
+        }
+        database->execute(QStringLiteral("insert into studenci (Nazwisko) values (:n)"), {{"n", "Nowak"}});
+    }
+    const qint64 sizeAfterFirstStart = QFileInfo(path).size();
+    auto database = Database::openSqlite(path);
+    EXPECT_FALSE(EmbeddedSchema::ensureMain(*database));
+    EXPECT_EQ(database->scalar(QStringLiteral("select count(*) from studenci")).toInt(), 1);
+    EXPECT_EQ(database->scalar(QStringLiteral("select progname from programs")).toString(), "Orvenda");
+    EXPECT_GE(QFileInfo(path).size(), sizeAfterFirstStart);
+}
+
+TEST(EmbeddedSchema, StudentTableStartsWithItsIdentityKey)
+{
+    TempHome home;
+    auto database = Database::openSqlite(home.filePath(QStringLiteral("orvenda.db")));
+    EmbeddedSchema::ensureMain(*database);
+    const qint64 first = database->insertReturningId(
+        QStringLiteral("insert into studenci (Nazwisko, [E-mail]) values (:n, :e)"),
+        {{"n", "Kowalska"}, {"e", "k@example.org"}});
+    SqlQuery query = database->prepare(QStringLiteral("select top 1 * from studenci with (nolock) where id = :id"));
+    query.bind("id", first).execute();
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.columnName(0), "ID");
+    EXPECT_EQ(query.text("e-mail"), "k@example.org");
+}
+
+TEST(EmbeddedSchema, MessageDatabaseHoldsServiceMessages)
+{
+    TempHome home;
+    auto database = Database::openSqlite(home.filePath(QStringLiteral("wiadomosci.db")));
+    EXPECT_TRUE(EmbeddedSchema::ensureMessages(*database));
+    EXPECT_TRUE(columnsOf(*database, "Message2").contains("Temat"));
+}
+
+TEST(ErrorLog, SaveErrorLogWritesOneRowForTheUser)
+{
+    TempHome home;
+    auto database = Database::openSqlite(home.filePath(QStringLiteral("orvenda.db")));
+    EmbeddedSchema::ensureMain(*database);
+    ErrorLog log(*database);
+    log.setUserName(QStringLiteral("jkowalski"));
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    log.SaveErrorLog(QStringLiteral("Nie udało się zapisać salda"), QStringLiteral("EDatabaseError"));
+    SqlQuery query = database->prepare(QStringLiteral("select eWho, eMessage, eData, eClass from errorLog"));
+    query.execute();
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.text(0), "jkowalski");
+    EXPECT_EQ(query.text(1), "Nie udało się zapisać salda");
+    EXPECT_GE(query.dateTime(2), before);
+    EXPECT_EQ(query.text(3), "EDatabaseError");
+    EXPECT_FALSE(query.next());
+}
+
+} // namespace
