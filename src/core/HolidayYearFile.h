@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDate>
 #include <QString>
 
 #include <array>
@@ -39,9 +38,6 @@ public:
     // A year with no day marked.
     explicit HolidayYearFile(int year);
 
-    // Parses the bytes of a year file. Throws std::runtime_error with a Polish
-    // text when they are not a holiday file this program can read.
-    static HolidayYearFile fromBytes(int year, const QByteArray &bytes, const QString &source);
     // Reads the year's file; throws std::runtime_error when it cannot be read
     // or is damaged.
     static HolidayYearFile read(int year);
@@ -62,6 +58,9 @@ public:
     void write() const;
 
 private:
+    // Throws std::runtime_error with a Polish text when the bytes are not a
+    // holiday file this program can read.
+    static HolidayYearFile fromBytes(int year, const QByteArray &bytes, const QString &source);
     static int indexOf(int month, int day);
 
     int m_year;
