@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QStringEncoder>
 
 #include <stdexcept>
@@ -31,9 +30,10 @@ QString pathFor(const QDate &day)
 
 QString entryText(const QDateTime &at, const QString &message)
 {
-    // The Polish locale is fixed so that every workstation writes the same
-    // month name ("lutego") whatever its own system settings are.
-    const QString time = QLocale(QLocale::Polish).toString(at, QStringLiteral("hh:mm:ss, dd-MMMM-yyyy"));
+    // The long month name is the Polish regional settings' one ("luty"), the
+    // same on every workstation whatever its own settings are.
+    const QString time = at.toString(QStringLiteral("hh:mm:ss, dd-")) + PolishDates::monthName(at.date().month()).toLower()
+        + at.toString(QStringLiteral("-yyyy"));
     // The entry carries an empty text between the colon and the bracket, so
     // two blanks follow the colon.
     return QStringLiteral("\n\r") + time + QStringLiteral(":  (") + message + QLatin1Char(')');

@@ -32,7 +32,7 @@ TEST(FileLog, EntryTextHasTimeTwoBlanksAndBracketedMessage)
 {
     const QDateTime at(QDate(2024, 2, 3), QTime(9, 5, 7));
     EXPECT_EQ(FileLog::entryText(at, "Dodano plan %1"),
-              QString::fromUtf8("\n\r09:05:07, 03-lutego-2024:  (Dodano plan %1)"));
+              QString::fromUtf8("\n\r09:05:07, 03-luty-2024:  (Dodano plan %1)"));
 }
 
 TEST(FileLog, EntriesAreAppendedAsUtf16WithoutByteOrderMark)
@@ -47,8 +47,8 @@ TEST(FileLog, EntriesAreAppendedAsUtf16WithoutByteOrderMark)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_EQ(bytes.left(4), QByteArray("\x0a\x00\x0d\x00", 4));
-    EXPECT_EQ(bytes, utf16le(QString::fromUtf8("\n\r09:05:07, 03-lutego-2024:  (Usunięto przedmiot)"
-                                               "\n\r17:00:00, 03-lutego-2024:  (Zmieniono tryb)")));
+    EXPECT_EQ(bytes, utf16le(QString::fromUtf8("\n\r09:05:07, 03-luty-2024:  (Usunięto przedmiot)"
+                                               "\n\r17:00:00, 03-luty-2024:  (Zmieniono tryb)")));
 }
 
 TEST(FileLog, WriteFailureThrows)
