@@ -15,7 +15,7 @@ bool hasTable(Database &database, const QString &table)
         .toInt() > 0;
 }
 
-bool create(Database &database, const QList<SchemaTable> &tables, const QStringList &referenceRows)
+bool create(Database &database, const QList<Schema::SchemaTable> &tables, const QStringList &referenceRows)
 {
     if (tables.isEmpty() || hasTable(database, tables.constFirst().name))
         return false;

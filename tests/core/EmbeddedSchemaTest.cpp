@@ -27,9 +27,9 @@ TEST(EmbeddedSchema, NewFileGetsEveryTableAndColumnAndASecondStartReusesIt)
     {
         auto database = Database::openSqlite(path);
         EXPECT_TRUE(EmbeddedSchema::ensureMain(*database));
-        for (const SchemaTable &table : Schema::mainTables()) {
+        for (const Schema::SchemaTable &table : Schema::mainTables()) {
             QStringList expected;
-            for (const SchemaColumn &column : table.columns)
+            for (const Schema::SchemaColumn &column : table.columns)
                 expected << column.name;
             EXPECT_EQ(columnsOf(*database, table.name), expected) << table.name.toStdString();
         }
