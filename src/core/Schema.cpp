@@ -56,15 +56,6 @@ QString createIndex(const SchemaTable &table, const QStringList &key)
 
 } // namespace
 
-const SchemaColumn *SchemaTable::column(const QString &columnName) const
-{
-    for (const SchemaColumn &candidate : columns) {
-        if (candidate.name.compare(columnName, Qt::CaseInsensitive) == 0)
-            return &candidate;
-    }
-    return nullptr;
-}
-
 const SchemaTable *mainTable(const QString &tableName)
 {
     for (const SchemaTable &table : mainTables()) {
@@ -72,31 +63,6 @@ const SchemaTable *mainTable(const QString &tableName)
             return &table;
     }
     return nullptr;
-}
-
-QString serverTypeName(const SchemaColumn &column)
-{
-    switch (column.type) {
-    case ColumnType::Int:
-        return column.identity ? QStringLiteral("int identity") : QStringLiteral("int");
-    case ColumnType::Money:
-        return QStringLiteral("money");
-    case ColumnType::Float:
-        return QStringLiteral("float");
-    case ColumnType::DateTime:
-        return QStringLiteral("datetime");
-    case ColumnType::Bit:
-        return QStringLiteral("bit");
-    case ColumnType::VarChar:
-        return QStringLiteral("varchar(%1)").arg(column.length);
-    case ColumnType::NVarChar:
-        return QStringLiteral("nvarchar(%1)").arg(column.length);
-    case ColumnType::Text:
-        return QStringLiteral("text");
-    case ColumnType::NText:
-        return QStringLiteral("ntext");
-    }
-    return {};
 }
 
 QStringList sqliteCreateStatements(const QList<SchemaTable> &tables)

@@ -26,9 +26,6 @@ struct SchemaTable
     QString name;
     QList<SchemaColumn> columns;
     QList<QStringList> indexes; // the columns of each look-up index, in key order
-
-    // The column of that name (compared case-insensitively), or nullptr.
-    const SchemaColumn *column(const QString &columnName) const;
 };
 
 // Every table of the main database, columns in their server order.
@@ -40,9 +37,6 @@ const SchemaTable *mainTable(const QString &tableName);
 
 // The columns the student result set cannot open without, `ID` first.
 const QList<SchemaColumn> &studentResultSetColumns();
-
-// The type as the server spells it: "int", "nvarchar(255)", "money" ...
-QString serverTypeName(const SchemaColumn &column);
 
 // CREATE TABLE statements for SQLite, then the CREATE INDEX statements of the
 // same tables. An identity becomes INTEGER PRIMARY KEY AUTOINCREMENT; money is
