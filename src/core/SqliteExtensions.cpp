@@ -1,0 +1,258 @@
+#include "core/SqliteExtensions.h"
+
+#include <QCollator>
+#include <QDateTime>
+#include <QLocale>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+bool anyNull(int argc, sqlite3_value **argv)
+{
+    for (int i = 0; i < argc; ++i) {
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL)
+            return true;
+    }
+    return false;
+}
+
+QString textOf(sqlite3_value *value)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
+    return QString::fromUtf8(text, sqlite3_value_bytes(value));
+}
+
+void resultText(sqlite3_context *context, const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_result_text(context, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void resultError(sqlite3_context *context, const QString &message)
+{
+    const QByteArray utf8 = message.toUtf8();
+    sqlite3_result_error(context, utf8.constData(), int(utf8.size()));
+}
+
+// The day of a stored date: "yyyy-MM-dd", optionally followed by a blank or
+// "T" and the time.
+QDate dateOf(const QString &text)
+{
+    if (text.size() > 10 && text.at(10) != u' ' && text.at(10) != u'T')
+        return QDate();
+    return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+}
+
+// Runs `body` on the day of the first argument; NULL gives NULL and a text
+// that is no date is an error, as on the server.
+template <typename Body>
+void onDate(sqlite3_context *context, sqlite3_value **argv, const char *function, Body body)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const QString text = textOf(argv[0]);
+    const QDate day = dateOf(text);
+    if (!day.isValid()) {
+        resultError(context, QStringLiteral("%1(): not a date: '%2'").arg(QLatin1String(function), text));
+        return;
+    }
+    body(day);
+}
+
+void getdate(sqlite3_context *context, int, sqlite3_value **)
+{
+    resultText(context, QDateTime::currentDateTime().toString(SqliteExtensions::dateTimeFormat));
+}
+
+void year(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    onDate(context, argv, "year", [context](QDate day) { sqlite3_result_int(context, day.year()); });
+}
+
+void month(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    onDate(context, argv, "month", [context](QDate day) { sqlite3_result_int(context, day.month()); });
+}
+
+void day(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    onDate(context, argv, "day", [context](QDate day) { sqlite3_result_int(context, day.day()); });
+}
+
+void convertDate(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    onDate(context, argv, "convert", [context](QDate day) {
+        resultText(context, day.startOfDay().toString(SqliteExtensions::dateTimeFormat));
+    });
+}
+
+void len(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    if (anyNull(argc, argv)) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const QString text = textOf(argv[0]);
+    qsizetype length = text.size();
+    while (length > 0 && text.at(length - 1) == u' ')
+        --length;
+    sqlite3_result_int64(context, length);
+}
+
+void upper(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    if (anyNull(argc, argv))
+        sqlite3_result_null(context);
+    else
+        resultText(context, textOf(argv[0]).toUpper());
+}
+
+void lower(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    if (anyNull(argc, argv))
+        sqlite3_result_null(context);
+    else
+        resultText(context, textOf(argv[0]).toLower());
+}
+
+// One position of a LIKE pattern: a character (case-folded), "_" or "%".
+struct PatternItem
+{
+    enum class Kind { Character, AnyOne, AnyRun } kind;
+    char32_t character;
+};
+
+bool likeMatches(const std::vector<PatternItem> &pattern, const QList<uint> &text)
+{
+    constexpr size_t none = size_t(-1);
+    size_t p = 0;
+    size_t t = 0;
+    size_t lastRun = none; // the latest "%" and the text position it was tried at
+    size_t runText = 0;
+    while (t < size_t(text.size())) {
+        if (p < pattern.size() && pattern[p].kind == PatternItem::Kind::AnyRun) {
+            lastRun = p++;
+            runText = t;
+        } else if (p < pattern.size()
+                   && (pattern[p].kind == PatternItem::Kind::AnyOne
+                       || pattern[p].character == QChar::toCaseFolded(text[t]))) {
+            ++p;
+            ++t;
+        } else if (lastRun != none) {
+            p = lastRun + 1;
+            t = ++runText;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p].kind == PatternItem::Kind::AnyRun)
+        ++p;
+    return p == pattern.size();
+}
+
+void like(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    if (anyNull(argc, argv)) {
+        sqlite3_result_null(context);
+        return;
+    }
+    std::optional<char32_t> escape;
+    if (argc == 3) {
+        const QList<uint> escapeText = textOf(argv[2]).toUcs4();
+        if (escapeText.size() != 1) {
+            sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+        escape = escapeText.first();
+    }
+    const QList<uint> patternText = textOf(argv[0]).toUcs4();
+    std::vector<PatternItem> pattern;
+    pattern.reserve(patternText.size());
+    for (qsizetype i = 0; i < patternText.size(); ++i) {
+        const char32_t c = patternText[i];
+        if (escape && c == *escape) {
+            if (++i == patternText.size()) {
+                sqlite3_result_error(context, "LIKE pattern ends with its escape character", -1);
+                return;
+            }
+            pattern.push_back({PatternItem::Kind::Character, QChar::toCaseFolded(patternText[i])});
+        } else if (c == U'%') {
+            pattern.push_back({PatternItem::Kind::AnyRun, 0});
+        } else if (c == U'_') {
+            pattern.push_back({PatternItem::Kind::AnyOne, 0});
+        } else {
+            pattern.push_back({PatternItem::Kind::Character, QChar::toCaseFolded(c)});
+        }
+    }
+    sqlite3_result_int(context, likeMatches(pattern, textOf(argv[1]).toUcs4()) ? 1 : 0);
+}
+
+int compareNoCase(void *, int leftSize, const void *left, int rightSize, const void *right)
+{
+    thread_local const QCollator collator = [] {
+        QCollator polish(QLocale(QLocale::Polish, QLocale::Poland));
+        polish.setCaseSensitivity(Qt::CaseInsensitive);
+        return polish;
+    }();
+    return collator.compare(QString::fromUtf8(static_cast<const char *>(left), leftSize),
+                            QString::fromUtf8(static_cast<const char *>(right), rightSize));
+}
+
+void check(sqlite3 *db, int rc, const char *what)
+{
+    if (rc != SQLITE_OK)
+        throw std::runtime_error(std::string("Cannot register ") + what + " on SQLite: " + sqlite3_errmsg(db));
+}
+
+} // namespace
+
+void SqliteExtensions::registerOn(sqlite3 *db)
+{
+    using Function = void (*)(sqlite3_context *, int, sqlite3_value **);
+    struct Registration
+    {
+        const char *name;
+        int arguments;
+        Function function;
+    };
+    constexpr int deterministic = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    const Registration functions[] = {
+        {"year", 1, year},   {"month", 1, month}, {"day", 1, day},     {"convert_date", 1, convertDate},
+        {"len", 1, len},     {"upper", 1, upper}, {"lower", 1, lower}, {"like", 2, like},
+        {"like", 3, like},
+    };
+    for (const Registration &f : functions)
+        check(db, sqlite3_create_function_v2(db, f.name, f.arguments, deterministic, nullptr, f.function, nullptr,
+                                             nullptr, nullptr),
+              f.name);
+    // The time changes between statements, so the engine must not treat it as a constant.
+    check(db, sqlite3_create_function_v2(db, "getdate", 0, SQLITE_UTF8, nullptr, getdate, nullptr, nullptr, nullptr),
+          "getdate");
+    check(db, sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, compareNoCase, nullptr), "NOCASE");
+    check(db, sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr), "DQS_DML");
+    check(db, sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr), "DQS_DDL");
+}
+
+bool SqliteExtensions::registerOn(const QSqlDatabase &db)
+{
+    if (!db.isOpen() || !db.driver())
+        return false;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3 *raw = *static_cast<sqlite3 *const *>(handle.constData());
+    if (!raw)
+        return false;
+    registerOn(raw);
+    return true;
+}
