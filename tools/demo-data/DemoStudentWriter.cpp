@@ -29,6 +29,8 @@ DemoStudentWriter::DemoStudentWriter(Database &database, DemoRandom &random, con
         ":start, :koniec, :przyjecie, :zgloszenie, 0, 0, :premium, 1)")));
 }
 
+DemoStudentWriter::~DemoStudentWriter() = default;
+
 QString DemoStudentWriter::nextAlbumNumber(int *keyDigit)
 {
     // Now and then two people share an album number (a transfer from another

@@ -3,6 +3,8 @@
 #include "DemoModel.h"
 #include "DemoRandom.h"
 
+#include <memory>
+
 class Database;
 class SqlQuery;
 
@@ -12,6 +14,7 @@ class DemoStudentWriter
 {
 public:
     DemoStudentWriter(Database &database, DemoRandom &random, const DemoCatalogue &catalogue, QDate today);
+    ~DemoStudentWriter();
 
     DemoStudent write(int id);
 
