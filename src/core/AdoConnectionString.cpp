@@ -9,6 +9,16 @@ const QString windowsEnd = QStringLiteral(";Authentication=Windows;Login Prompt=
 const QString sqlEnd = QStringLiteral(";Login Prompt=False");
 } // namespace
 
+QString AdoConnectionString::toString() const
+{
+    QString text = provider + dataSource;
+    if (!windowsAuthentication)
+        text += userPart + userId + passwordPart + password;
+    if (!initialCatalog.isEmpty())
+        text += catalogPart + initialCatalog;
+    return text + (windowsAuthentication ? windowsEnd : sqlEnd);
+}
+
 std::optional<AdoConnectionString> AdoConnectionString::parse(const QString &text)
 {
     if (!text.startsWith(provider))

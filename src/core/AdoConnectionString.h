@@ -18,7 +18,8 @@
 // the first ";Password=", and the password to the last ";Initial Catalog="
 // (or to the closing ";Login Prompt=False").  The one text it cannot tell
 // apart is a password that itself contains ";Initial Catalog=" in a string
-// without a database.
+// without a database; code holding the settings therefore maps the parts
+// directly (TDBConnect::CreateOdbcConnectionString) rather than the text.
 struct AdoConnectionString
 {
     QString dataSource;
@@ -26,6 +27,10 @@ struct AdoConnectionString
     QString password;
     QString initialCatalog;
     bool windowsAuthentication = false;
+
+    // The form that fits: Windows authentication when windowsAuthentication
+    // holds, the catalog only when it is not empty.
+    QString toString() const;
 
     // Empty when the text is none of the four forms.
     static std::optional<AdoConnectionString> parse(const QString &text);

@@ -1,5 +1,6 @@
 #include "core/DBConnect.h"
 
+#include "core/AdoConnectionString.h"
 #include "core/AppPaths.h"
 #include "core/AppVariant.h"
 #include "core/ConnectionCheck.h"
@@ -117,27 +118,32 @@ void TDBConnect::SetEngine(TEngine value)
     setValue(engineKey, value == TEngine::SQLServer ? sqlServerEngine : sqliteEngine);
 }
 
-QString TDBConnect::connectionString(const QString &database) const
+AdoConnectionString TDBConnect::connectionParts(const QString &database) const
 {
-    const bool windowsAuthentication = AuthType() == QLatin1String("0");
-    QString text = QStringLiteral("Provider Name=SQL Server;Data Source=") + ServerName();
-    if (!windowsAuthentication)
-        text += QStringLiteral(";User ID=") + UserName() + QStringLiteral(";Password=") + Password();
-    if (!database.isEmpty())
-        text += QStringLiteral(";Initial Catalog=") + database;
-    if (windowsAuthentication)
-        text += QStringLiteral(";Authentication=Windows");
-    return text + QStringLiteral(";Login Prompt=False");
+    AdoConnectionString parts;
+    parts.dataSource = ServerName();
+    parts.windowsAuthentication = AuthType() == QLatin1String("0");
+    if (!parts.windowsAuthentication) {
+        parts.userId = UserName();
+        parts.password = Password();
+    }
+    parts.initialCatalog = database;
+    return parts;
 }
 
 QString TDBConnect::CreateConnectionString() const
 {
-    return connectionString(DatabaseName());
+    return connectionParts(DatabaseName()).toString();
 }
 
 QString TDBConnect::CreateTestConnectionString() const
 {
-    return ServerName().isEmpty() ? QString() : connectionString(QString());
+    return ServerName().isEmpty() ? QString() : connectionParts(QString()).toString();
+}
+
+QString TDBConnect::CreateOdbcConnectionString() const
+{
+    return OdbcConnectionString::fromParts(connectionParts(DatabaseName()));
 }
 
 bool TDBConnect::CheckConnect() const
@@ -145,8 +151,9 @@ bool TDBConnect::CheckConnect() const
     try {
         if (Engine() == TEngine::SQLite)
             return ConnectionCheck::sqliteDatabase(sqliteFilePath());
-        const QString odbc = OdbcConnectionString::fromAdo(CreateTestConnectionString());
-        return !odbc.isEmpty() && ConnectionCheck::odbcServer(odbc, 3);
+        if (ServerName().isEmpty())
+            return false;
+        return ConnectionCheck::odbcServer(OdbcConnectionString::fromParts(connectionParts(QString())), 3);
     } catch (...) {
         return false;
     }

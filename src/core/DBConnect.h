@@ -5,6 +5,7 @@
 #include <memory>
 
 class QSettings;
+struct AdoConnectionString;
 
 // Connection settings of one database, kept in the current user's settings
 // store under "<installation>/<database>/Baza" (see SettingsStore).  Every
@@ -45,6 +46,9 @@ public:
     QString CreateConnectionString() const;
     // The same without a database; empty when no server is set.
     QString CreateTestConnectionString() const;
+    // The ODBC (FreeTDS) string of the server database, built from the
+    // settings themselves, so any password survives unchanged.
+    QString CreateOdbcConnectionString() const;
     // Whether the database can be reached: for SQLite whether its file can
     // be opened or created, for SQL Server whether the server accepts the
     // login within three seconds.  Never creates a database file.
@@ -70,7 +74,7 @@ protected:
 private:
     QString value(const QString &name, const QString &fallback) const;
     void setValue(const QString &name, const QString &value);
-    QString connectionString(const QString &database) const;
+    AdoConnectionString connectionParts(const QString &database) const;
 
     std::unique_ptr<QSettings> FReg;
     QString FDefServerName;
