@@ -1,0 +1,7 @@
+#include "core/Singleton.h"
+
+TSingleton &TSingleton::Instance()
+{
+    static TSingleton instance;
+    return instance;
+}
