@@ -1,10 +1,14 @@
 #include "app/Application.h"
 
 #include "core/CommandLine.h"
+#include "core/DBConnect.h"
+#include "core/Database.h"
+#include "core/MainDatabase.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMessageBox>
 
 namespace Application {
 
@@ -18,6 +22,16 @@ int run(int argc, char **argv)
     const CommandLine commandLine(QCoreApplication::arguments());
     if (commandLine.onlySave())
         return 0;
+
+    std::unique_ptr<Database> database;
+    try {
+        database = MainDatabase::open(TDBTarrow());
+    } catch (const std::exception &failure) {
+        QMessageBox::critical(nullptr, QStringLiteral("Błąd"),
+                              QStringLiteral("Wystąpił krytyczny błąd podczas otwierania połączenia z główną bazą danych.\n")
+                                  + QString::fromStdString(failure.what()));
+        return 1;
+    }
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Orvenda"));
