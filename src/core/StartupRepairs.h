@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+class Database;
+class ErrorLog;
+
+// The repairs of old rows the program runs at every start, in this order.
+// Rows that are deleted are written to errorLog first, so money rows never
+// vanish without a trace; a repair that fails is logged and the start goes on.
+class StartupRepairs
+{
+public:
+    StartupRepairs(Database &database, ErrorLog &errorLog);
+
+    // issuerName fills `ktowys` of documents that have none.
+    void run(const QDate &today, const QString &issuerName);
+
+private:
+    void repair(const QString &sql, const QVariantHash &parameters = {});
+    void logRowsAbout(const QString &sql, const QString &what);
+    void widenRefusalReason();
+
+    Database &m_database;
+    ErrorLog &m_errorLog;
+};

@@ -1,0 +1,85 @@
+#include "core/TdaneDB.h"
+
+#include "core/DBConnect.h"
+#include "core/Database.h"
+#include "core/MainDatabase.h"
+#include "core/SettingsStore.h"
+#include "core/SqlQuery.h"
+#include "core/StartupRepairs.h"
+#include "core/StudentRegister.h"
+
+#include <QRegularExpression>
+#include <QSettings>
+
+namespace {
+
+QString maskedPassword(QString connectionString)
+{
+    static const QRegularExpression password(QStringLiteral("(Password=)(.*?)(;Initial Catalog=|;Login Prompt=)"));
+    return connectionString.replace(password, QStringLiteral("\\1*****\\3"));
+}
+
+// The name written as the issuer of documents that have none: an installation value.
+QString defaultIssuer()
+{
+    const auto settings = SettingsStore::open();
+    return settings->value(QStringLiteral("Faktury/DomyslnyWystawca"), QStringLiteral("Kwestura")).toString();
+}
+
+void step(const TdaneDB::SplashStep &splashStep, const QString &text)
+{
+    if (splashStep)
+        splashStep(text);
+}
+
+} // namespace
+
+TdaneDB::TdaneDB(const SplashStep &splashStep, const QDate &today)
+{
+    const TDBTarrow settings;
+    m_connectionDescription = settings.Engine() == TDBConnect::TEngine::SQLite
+        ? settings.sqliteFilePath()
+        : maskedPassword(settings.CreateConnectionString());
+    m_adoc = MainDatabase::open(settings);
+    m_errorLog = std::make_unique<ErrorLog>(*m_adoc);
+    step(splashStep, QStringLiteral("Aktualizuję bazę..."));
+    StartupRepairs(*m_adoc, *m_errorLog).run(today, defaultIssuer());
+    step(splashStep, QStringLiteral("Otwieram bazę studentów..."));
+    m_register = std::make_unique<StudentRegister>(*m_adoc);
+    m_register->open();
+}
+
+TdaneDB::~TdaneDB() = default;
+
+Database &TdaneDB::adocw()
+{
+    if (!m_adocw) {
+        const TDBWWW settings;
+        m_adocw = settings.Engine() == TDBConnect::TEngine::SQLite
+            ? Database::openSqlite(settings.sqliteFilePath())
+            : Database::openOdbc(settings.CreateOdbcConnectionString());
+    }
+    return *m_adocw;
+}
+
+QString TdaneDB::PayerText(int studentId)
+{
+    SqlQuery student = m_adoc->prepare(QStringLiteral("select * from studenci where id= :i"));
+    student.bind(QStringLiteral("i"), studentId).execute();
+    if (!student.next())
+        return {};
+    const int payerId = student.toInt(QStringLiteral("idplatnika"));
+    if (payerId != 0) {
+        SqlQuery payer = m_adoc->prepare(QStringLiteral("select * from platnicy where idplatnika= :i"));
+        payer.bind(QStringLiteral("i"), payerId).execute();
+        if (payer.next())
+            return QStringLiteral("%1, %2, %3 %4 (%5)")
+                .arg(payer.text(QStringLiteral("nazwa")), payer.text(QStringLiteral("adres")),
+                     payer.text(QStringLiteral("kod")), payer.text(QStringLiteral("miasto")),
+                     payer.text(QStringLiteral("nip")));
+    }
+    return QStringLiteral("%1 %2, %3, %4 %5")
+        .arg(student.text(QStringLiteral("imie")), student.text(QStringLiteral("nazwisko")),
+             student.text(QStringLiteral("adreszameldowania")), student.text(QStringLiteral("kodzameldowania")),
+             student.text(QStringLiteral("miastozameldowania")));
+}

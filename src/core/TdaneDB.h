@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/ErrorLog.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class Database;
+class StudentRegister;
+
+// The data module: the program's connections, the student register with its
+// current student, the error log and the few shared account queries. One
+// instance lives from the login to the end of the program. Each subsystem
+// keeps its own queries in its own classes.
+class TdaneDB
+{
+public:
+    using SplashStep = std::function<void(const QString &text)>;
+
+    // Opens the main database of the workstation's settings, repairs old rows
+    // and opens the register, announcing each step. Throws DatabaseError when
+    // the main database cannot be opened.
+    explicit TdaneDB(const SplashStep &splashStep = {}, const QDate &today = QDate::currentDate());
+    ~TdaneDB();
+    TdaneDB(const TdaneDB &) = delete;
+    TdaneDB &operator=(const TdaneDB &) = delete;
+
+    // The main database.
+    Database &adoc() { return *m_adoc; }
+    // The web database; opened on first use.
+    Database &adocw();
+    // The connection string of the main database, for display (password masked).
+    QString connectionDescription() const { return m_connectionDescription; }
+
+    StudentRegister &studenci() { return *m_register; }
+
+    // The name errorLog rows are written for.
+    void setUserName(const QString &userName) { m_errorLog->setUserName(userName); }
+    void SaveErrorLog(const QString &message, const QString &errorClass) { m_errorLog->SaveErrorLog(message, errorClass); }
+    ErrorLog &errorLog() { return *m_errorLog; }
+
+    // Who pays for a student, for the account page: the payer's name, address
+    // and tax number, or the student's own name and registered address.
+    QString PayerText(int studentId);
+
+private:
+    std::unique_ptr<Database> m_adoc;
+    std::unique_ptr<Database> m_adocw;
+    QString m_connectionDescription;
+    std::unique_ptr<ErrorLog> m_errorLog;
+    std::unique_ptr<StudentRegister> m_register;
+};
