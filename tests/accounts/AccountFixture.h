@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TempHome.h"
+#include "support/TempHome.h"
 
 #include "core/Database.h"
 #include "core/Money.h"

@@ -205,6 +205,7 @@ TEST_F(BalanceEngineTest, ReplaysEachCase)
 {
     for (const Case &c : cases()) {
         SCOPED_TRACE(c.name);
+        m_db->execute(QStringLiteral("delete from procenty")); // the rate table is shared by all students
         const int student = addStudent(0, c.od, c.ileu);
         c.rows(*this, student);
         const BalanceEngine::Result result = recompute(student, day(c.today));

@@ -1,6 +1,7 @@
 #include "AccountFixture.h"
 
 #include "accounts/BalanceEngine.h"
+#include "accounts/BatchBalanceConsole.h"
 #include "accounts/BatchBalanceRun.h"
 #include "core/HolidayCalendar.h"
 
@@ -81,6 +82,31 @@ TEST(BatchBalanceSummary, NamesCountsAndTime)
     summary.failures = 2;
     summary.elapsedMs = 2540;
     EXPECT_EQ(summary.text(), QStringLiteral("Przeliczono 1200 studentów, błędy: 2, czas: 2,5 s"));
+}
+
+} // namespace
+
+namespace {
+
+class BatchBalanceConsoleTest : public AccountFixture
+{
+};
+
+TEST_F(BatchBalanceConsoleTest, EndsWithTheSummaryLineAndNoProgressOffATerminal)
+{
+    const int student = addStudent(0);
+    addPayment(student, QDate::currentDate(), QDate::currentDate(), "10.00");
+    std::FILE *out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    BatchBalanceConsole console(*m_db, out);
+    const BatchBalanceRun::Summary summary = console.run();
+    std::rewind(out);
+    char buffer[256] = {};
+    const size_t length = std::fread(buffer, 1, sizeof buffer - 1, out);
+    std::fclose(out);
+    EXPECT_EQ(QString::fromUtf8(buffer, qsizetype(length)), summary.text() + QLatin1Char('\n'));
+    EXPECT_EQ(summary.processed, 1);
+    EXPECT_EQ(storedMoney(QStringLiteral("Saldo"), student), amount("10.00"));
 }
 
 } // namespace
