@@ -101,8 +101,36 @@ QDateTime toDateTime(const QVariant &value)
     throw DatabaseError(QStringLiteral("Nieprawidłowa data w bazie danych: %1").arg(text));
 }
 
+namespace {
+// The day of a text that starts "yyyy-MM-dd" and has nothing or a time after
+// it, read digit by digit: the embedded database's dates, read in bulk, need
+// no trip through the local time zone.
+QDate leadingDay(QStringView text)
+{
+    if (text.size() < 10 || (text.size() > 10 && text[10] != QLatin1Char(' ') && text[10] != QLatin1Char('T'))
+        || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-'))
+        return {};
+    int parts[3] = {0, 0, 0};
+    const int starts[3] = {0, 5, 8};
+    const int lengths[3] = {4, 2, 2};
+    for (int part = 0; part < 3; ++part) {
+        for (int i = starts[part]; i < starts[part] + lengths[part]; ++i) {
+            if (!text[i].isDigit())
+                return {};
+            parts[part] = parts[part] * 10 + text[i].digitValue();
+        }
+    }
+    return QDate(parts[0], parts[1], parts[2]);
+}
+} // namespace
+
 QDate toDate(const QVariant &value)
 {
+    if (value.metaType().id() == QMetaType::QString) {
+        const QDate day = leadingDay(QStringView(value.toString()).trimmed());
+        if (day.isValid())
+            return day;
+    }
     return toDateTime(value).date();
 }
 

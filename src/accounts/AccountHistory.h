@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+class Database;
+
+// The two journals of a student's account: the change history
+// (`historiaorvenda`, what was edited, date only) and the event history
+// (`historia`, account-wide events, date and time). Entries are only appended.
+class AccountHistory
+{
+public:
+    struct Change
+    {
+        QString kto;
+        QDate data;
+        QString co;
+    };
+
+    static constexpr int eventTextLength = 250;
+
+    // `userName` is the display name of the logged-in user.
+    AccountHistory(Database &database, QString userName);
+
+    // Appends a change-history entry for the student. Throws DatabaseError:
+    // the caller's operation must not go on as if it had been recorded.
+    void Historia(int studentId, const QString &co, const QString &powod = {});
+    // Appends an event-history entry, the text cut to its first 250
+    // characters. Never throws: a failure is ignored.
+    void DodajHis(const QString &zdarzenie, int studentId) noexcept;
+
+    // The student's change history by date, for the history tab.
+    QList<Change> changes(int studentId);
+
+private:
+    Database &m_database;
+    QString m_userName;
+};

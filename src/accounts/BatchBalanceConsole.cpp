@@ -1,0 +1,34 @@
+#include "accounts/BatchBalanceConsole.h"
+
+#include "accounts/BalanceEngine.h"
+
+#include <unistd.h>
+
+BatchBalanceConsole::BatchBalanceConsole(Database &database, std::FILE *out)
+    : m_database(database)
+    , m_out(out)
+{
+}
+
+BatchBalanceRun::Summary BatchBalanceConsole::run()
+{
+    BalanceEngine engine(m_database);
+    engine.setUserName(m_userName);
+    BatchBalanceRun batch(m_database, engine);
+    batch.setUserName(m_userName);
+    batch.setAfterRecompute(m_afterRecompute);
+    if (isatty(fileno(m_out))) {
+        batch.setProgress([this](int done, int total) {
+            if (done % 500 == 0 || done == total) {
+                std::fprintf(m_out, "\r%d/%d", done, total);
+                if (done == total)
+                    std::fputc('\n', m_out);
+                std::fflush(m_out);
+            }
+        });
+    }
+    const BatchBalanceRun::Summary summary = batch.run();
+    std::fprintf(m_out, "%s\n", summary.text().toUtf8().constData());
+    std::fflush(m_out);
+    return summary;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "accounts/BatchBalanceRun.h"
+
+#include <cstdio>
+
+class Database;
+
+// The unattended balance run as the program's `-Saldo` mode runs it, with no
+// window: progress and the closing summary line go to the terminal when the
+// program was started from one.
+class BatchBalanceConsole
+{
+public:
+    // `out` defaults to the standard error stream; progress is written only
+    // when it is a terminal, the summary line always.
+    explicit BatchBalanceConsole(Database &database, std::FILE *out = stderr);
+
+    void setUserName(const QString &userName) { m_userName = userName; }
+    // Mails the pending invoices of a recomputed student.
+    void setAfterRecompute(BatchBalanceRun::StudentStep step) { m_afterRecompute = std::move(step); }
+
+    BatchBalanceRun::Summary run();
+
+private:
+    Database &m_database;
+    std::FILE *m_out;
+    QString m_userName;
+    BatchBalanceRun::StudentStep m_afterRecompute;
+};
