@@ -1,0 +1,64 @@
+#include "security/SmsGateway.h"
+
+#include "security/LocalHttpServer.h"
+
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+#include <future>
+
+namespace {
+SmsSettings gateway(const QString &host)
+{
+    return {host, QStringLiteral("konto@uczelnia.pl"), QStringLiteral("a&b+c=d ł"), QStringLiteral("Uczelnia")};
+}
+
+QString local(int port)
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(port);
+}
+} // namespace
+
+TEST(SmsGateway, PostsAFormEncodedRequestToTheSimpleApi)
+{
+    LocalHttpServer server;
+    ASSERT_TRUE(server.listening());
+    const SmsGateway sms(gateway(local(server.port())));
+
+    auto sent = std::async(std::launch::async, [&sms] { return sms.send(QStringLiteral("+48600100200"), "4711"); });
+    const LocalHttpServer::Request request = server.answerOne();
+    EXPECT_TRUE(sent.get());
+
+    EXPECT_TRUE(request.head.startsWith("POST /SimpleApi HTTP/1.1\r\n")) << request.head.toStdString();
+    EXPECT_TRUE(request.head.contains("\r\nContent-Type: application/x-www-form-urlencoded"))
+        << request.head.toStdString();
+    const QUrlQuery form(QString::fromLatin1(request.body));
+    const auto field = [&form](const char *name) {
+        return form.queryItemValue(QLatin1String(name), QUrl::FullyDecoded);
+    };
+    EXPECT_EQ(form.queryItems().size(), 5);
+    EXPECT_EQ(field("UserEmail"), "konto@uczelnia.pl");
+    EXPECT_EQ(field("Password"), "a&b+c=d ł");
+    EXPECT_EQ(field("Sender"), "Uczelnia");
+    EXPECT_EQ(field("Phone"), "+48600100200");
+    EXPECT_EQ(field("Message"), "4711");
+    // A "+" must not reach the gateway as a blank.
+    EXPECT_TRUE(request.body.contains("Password=a%26b%2Bc%3Dd%20%C5%82")) << request.body.toStdString();
+}
+
+TEST(SmsGateway, AnUnreachableGatewayIsNoError)
+{
+    LocalHttpServer server;
+    ASSERT_TRUE(server.listening());
+    server.close();
+    EXPECT_FALSE(SmsGateway(gateway(local(server.port()))).send("600", "1234"));
+    EXPECT_FALSE(SmsGateway(gateway(QString())).send("600", "1234"));
+}
+
+TEST(SmsGateway, TheHostAloneMeansHttps)
+{
+    EXPECT_EQ(SmsGateway(gateway("sms.example.pl")).endpoint(), "https://sms.example.pl/SimpleApi");
+    EXPECT_EQ(SmsGateway(gateway("http://10.0.0.5:8080/")).endpoint(), "http://10.0.0.5:8080/SimpleApi");
+    EXPECT_TRUE(SmsGateway(gateway(" ")).endpoint().isEmpty());
+}
