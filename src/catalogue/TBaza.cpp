@@ -5,6 +5,7 @@
 #include "core/SqlQuery.h"
 #include "core/SqlValue.h"
 
+#include <limits>
 #include <stdexcept>
 
 TBaza::TBaza(Database &database, QString sql, QString displayName, Table table)
@@ -26,10 +27,11 @@ void TBaza::Query()
         columns.insert(query.columnName(i).toLower(), i);
     const int key = columns.value(m_table.keyColumn.toLower(), -1);
     const int name = columns.value(m_table.nameColumn.toLower(), -1);
+    const int parent = columns.value(m_table.parentColumn.toLower(), -1);
 
     QList<QVariantList> rows;
     QHash<qint64, int> byId;
-    QHash<QString, QList<int>> byName;
+    QHash<QPair<QString, qint64>, int> byName;
     const int count = int(columns.size());
     while (query.next()) {
         QVariantList row;
@@ -39,14 +41,21 @@ void TBaza::Query()
         const int index = int(rows.size());
         if (key >= 0 && !row.at(key).isNull() && !byId.contains(row.at(key).toLongLong()))
             byId.insert(row.at(key).toLongLong(), index);
-        if (name >= 0)
-            byName[row.at(name).toString()].append(index);
+        if (name >= 0) {
+            // A row without a parent answers no search by parent.
+            const qint64 parentId = parent < 0 ? 0
+                                    : row.at(parent).isNull() ? std::numeric_limits<qint64>::min()
+                                                              : row.at(parent).toLongLong();
+            const QPair<QString, qint64> key{row.at(name).toString(), parentId};
+            if (!byName.contains(key))
+                byName.insert(key, index);
+        }
         rows.append(std::move(row));
     }
     m_columnByLowerName = std::move(columns);
     m_rows = std::move(rows);
     m_rowById = std::move(byId);
-    m_rowsByName = std::move(byName);
+    m_rowByName = std::move(byName);
 }
 
 QString TBaza::Trim(const QString &text)
@@ -65,20 +74,9 @@ int TBaza::RowOfId(qint64 id) const
     return m_rowById.value(id, -1);
 }
 
-int TBaza::RowOfName(const QString &name, const QString &parentColumn, qint64 parentId) const
+int TBaza::RowOfName(const QString &name, qint64 parentId) const
 {
-    const auto found = m_rowsByName.constFind(name);
-    if (found == m_rowsByName.cend())
-        return -1;
-    if (parentColumn.isEmpty())
-        return found->first();
-    const int parent = ColumnIndex(parentColumn);
-    for (int row : *found) {
-        const QVariant &value = m_rows.at(row).at(parent);
-        if (!value.isNull() && value.toLongLong() == parentId)
-            return row;
-    }
-    return -1;
+    return m_rowByName.value({name, parentId}, -1);
 }
 
 int TBaza::Locate(const QList<QPair<QString, QVariant>> &keys, Qt::CaseSensitivity textCase) const

@@ -21,7 +21,8 @@ public:
     {
         QString name;       // the table written by maintenance operations
         QString keyColumn;  // identity column; rows are also indexed by it
-        QString nameColumn; // rows are indexed by its exact text; may be empty
+        QString nameColumn;   // rows are indexed by its exact text and the parent; may be empty
+        QString parentColumn; // the id of the level above; may be empty
     };
 
     TBaza(Database &database, QString sql, QString displayName, Table table);
@@ -47,9 +48,9 @@ protected:
 
     // The cached row with this key, or -1.
     int RowOfId(qint64 id) const;
-    // The first cached row whose name column holds exactly `name` and, when
-    // `parentColumn` is given, whose parent column holds `parentId`; or -1.
-    int RowOfName(const QString &name, const QString &parentColumn = {}, qint64 parentId = 0) const;
+    // The first cached row whose name column holds exactly `name` and whose
+    // parent column (when the table has one) holds `parentId`; or -1.
+    int RowOfName(const QString &name, qint64 parentId = 0) const;
     // The first cached row matching every (column, value) pair: integers by
     // value, texts exactly or ignoring case; or -1.
     int Locate(const QList<QPair<QString, QVariant>> &keys, Qt::CaseSensitivity textCase) const;
@@ -83,5 +84,5 @@ private:
     QHash<QString, int> m_columnByLowerName;
     QList<QVariantList> m_rows;
     QHash<qint64, int> m_rowById;
-    QHash<QString, QList<int>> m_rowsByName;
+    QHash<QPair<QString, qint64>, int> m_rowByName;
 };

@@ -2,7 +2,7 @@
 
 TGrupyJ::TGrupyJ(Database &database)
     : TBaza(database, QStringLiteral("select * from grupajezykowa"), QStringLiteral("grup językowych"),
-            {QStringLiteral("grupajezykowa"), {}, {}})
+            {QStringLiteral("grupajezykowa"), {}, {}, {}})
 {
 }
 

@@ -13,14 +13,14 @@ const QString trybColumn = QStringLiteral("Tryb");
 
 TKierunek::TKierunek(Database &database, const TTryb &tryby)
     : TBaza(database, QStringLiteral("select * from kierunki"), QStringLiteral("kierunków"),
-            {QStringLiteral("kierunki"), idKierunku, nazwaKierunku})
+            {QStringLiteral("kierunki"), idKierunku, nazwaKierunku, trybColumn})
     , m_tryby(tryby)
 {
 }
 
 int TKierunek::GetID(const QString &NazwaKierunku, int IDTrybu) const
 {
-    const int row = RowOfName(Trim(NazwaKierunku), trybColumn, IDTrybu);
+    const int row = RowOfName(Trim(NazwaKierunku), IDTrybu);
     return row < 0 ? -1 : Int(row, idKierunku, -1);
 }
 

@@ -12,7 +12,7 @@ constexpr int polishLcid = 1045;
 
 TObciazenia::TObciazenia(Database &database)
     : TBaza(database, QStringLiteral("select * from obciazenia"), QStringLiteral("obciążeń"),
-            {QStringLiteral("obciazenia"), QStringLiteral("IDObciazenia"), {}})
+            {QStringLiteral("obciazenia"), QStringLiteral("IDObciazenia"), {}, {}})
 {
 }
 

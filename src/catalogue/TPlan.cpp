@@ -16,7 +16,7 @@ const QString codeSeparator = QStringLiteral("-");
 
 TPlan::TPlan(Database &database)
     : TBaza(database, QStringLiteral("select * from [plany]"), QStringLiteral("planów"),
-            {plany, idPlanu, nazwaPlanu})
+            {plany, idPlanu, nazwaPlanu, {}})
 {
 }
 

@@ -11,7 +11,7 @@ const QString kindSeparator = QStringLiteral(" - ");
 
 TPrzedmioty::TPrzedmioty(Database &database)
     : TBaza(database, QStringLiteral("select * from przedmiotywykladowcy"), QStringLiteral("przedmiotów"),
-            {QStringLiteral("przedmiotywykladowcy"), QStringLiteral("idwpisu"), {}})
+            {QStringLiteral("przedmiotywykladowcy"), QStringLiteral("idwpisu"), {}, {}})
 {
 }
 

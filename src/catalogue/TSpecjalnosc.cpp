@@ -19,7 +19,7 @@ constexpr int polishLcid = 1045;
 
 TSpecjalnosc::TSpecjalnosc(Database &database, const TPlan &plany, const TTryb &tryby, const TKierunek &kierunki)
     : TBaza(database, QStringLiteral("select * from specjalnosci"), QStringLiteral("specjalności"),
-            {QStringLiteral("specjalnosci"), idSpecjalnosci, nazwaSpecjalnosci})
+            {QStringLiteral("specjalnosci"), idSpecjalnosci, nazwaSpecjalnosci, kierunekColumn})
     , m_plany(plany)
     , m_tryby(tryby)
     , m_kierunki(kierunki)
@@ -28,7 +28,7 @@ TSpecjalnosc::TSpecjalnosc(Database &database, const TPlan &plany, const TTryb &
 
 int TSpecjalnosc::GetID(const QString &NazwaSpecjalnosci, int IDKierunku) const
 {
-    const int row = RowOfName(Trim(NazwaSpecjalnosci), kierunekColumn, IDKierunku);
+    const int row = RowOfName(Trim(NazwaSpecjalnosci), IDKierunku);
     return row < 0 ? -1 : Int(row, idSpecjalnosci, -1);
 }
 

@@ -13,7 +13,7 @@ const QString studentById = QStringLiteral("select * from studenci where id= :id
 } // namespace
 
 TStudenci::TStudenci(Database &database)
-    : TBaza(database, studentById, QStringLiteral("studentów"), {QStringLiteral("studenci"), QStringLiteral("ID"), {}})
+    : TBaza(database, studentById, QStringLiteral("studentów"), {QStringLiteral("studenci"), QStringLiteral("ID"), {}, {}})
 {
 }
 

@@ -13,14 +13,14 @@ const QString planColumn = QStringLiteral("Plan");
 
 TTryb::TTryb(Database &database, const TPlan &plany)
     : TBaza(database, QStringLiteral("select * from tryby"), QStringLiteral("trybów"),
-            {QStringLiteral("tryby"), idTrybu, nazwaTrybu})
+            {QStringLiteral("tryby"), idTrybu, nazwaTrybu, planColumn})
     , m_plany(plany)
 {
 }
 
 int TTryb::GetID(const QString &NazwaTrybu, int IDPlanu) const
 {
-    const int row = RowOfName(Trim(NazwaTrybu), planColumn, IDPlanu);
+    const int row = RowOfName(Trim(NazwaTrybu), IDPlanu);
     return row < 0 ? -1 : Int(row, idTrybu, -1);
 }
 

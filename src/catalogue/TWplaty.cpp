@@ -8,7 +8,7 @@
 
 TWplaty::TWplaty(Database &database, TObciazenia &obciazenia, QString userName)
     : TBaza(database, QStringLiteral("select * from wplaty"), QStringLiteral("wpłat"),
-            {QStringLiteral("wplaty"), QStringLiteral("IDW"), {}})
+            {QStringLiteral("wplaty"), QStringLiteral("IDW"), {}, {}})
     , m_obciazenia(obciazenia)
     , m_userName(std::move(userName))
 {

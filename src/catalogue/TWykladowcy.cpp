@@ -2,7 +2,7 @@
 
 TWykladowcy::TWykladowcy(Database &database)
     : TBaza(database, QStringLiteral("select * from wykladowcyinfo  order by nazwisko"), QStringLiteral("wykładowców"),
-            {QStringLiteral("wykladowcyinfo"), QStringLiteral("idwykladowcy"), {}})
+            {QStringLiteral("wykladowcyinfo"), QStringLiteral("idwykladowcy"), {}, {}})
 {
 }
 
