@@ -14,6 +14,9 @@ public:
 
     TWplaty(Database &database, TObciazenia &obciazenia, QString userName);
 
+    // The logged-in user, who signs the documents and error rows written from now on.
+    void setUserName(const QString &userName) { m_userName = userName; }
+
     // -1.0000 when there is no such payment.
     Money GetKwota(int idw) const;
 

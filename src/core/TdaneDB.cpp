@@ -7,6 +7,8 @@
 #include "core/SqlQuery.h"
 #include "core/StartupRepairs.h"
 #include "core/StudentRegister.h"
+#include "catalogue/TObiekty.h"
+#include "security/TNewSecurity.h"
 
 #include <QRegularExpression>
 #include <QSettings>
@@ -36,6 +38,8 @@ void step(const TdaneDB::SplashStep &splashStep, const QString &text)
 
 TdaneDB::TdaneDB(const SplashStep &splashStep, const QDate &today)
 {
+    step(splashStep, QStringLiteral("Tworzę model zabezpieczeń..."));
+    m_security = std::make_unique<TNewSecurity>(TNewSecurity::mainDatabase(), true);
     const TDBTarrow settings;
     m_connectionDescription = settings.Engine() == TDBConnect::TEngine::SQLite
         ? settings.sqliteFilePath()
@@ -44,12 +48,32 @@ TdaneDB::TdaneDB(const SplashStep &splashStep, const QDate &today)
     m_errorLog = std::make_unique<ErrorLog>(*m_adoc);
     step(splashStep, QStringLiteral("Aktualizuję bazę..."));
     StartupRepairs(*m_adoc, *m_errorLog).run(today, defaultIssuer());
+    step(splashStep, QStringLiteral("Tworzę obiektowy model danych..."));
+    m_obiekty = std::make_unique<TObiekty>(*m_adoc, QString(), [&](const QString &text) { step(splashStep, text); });
     step(splashStep, QStringLiteral("Otwieram bazę studentów..."));
     m_register = std::make_unique<StudentRegister>(*m_adoc);
     m_register->open();
 }
 
 TdaneDB::~TdaneDB() = default;
+
+void TdaneDB::assign(const TNewSecurity &login)
+{
+    m_security->assign(login);
+    userChanged();
+}
+
+void TdaneDB::LogFull()
+{
+    m_security->LogFull();
+    userChanged();
+}
+
+void TdaneDB::userChanged()
+{
+    m_errorLog->setUserName(m_security->NazwaUsera());
+    m_obiekty->Wplaty.setUserName(m_security->NazwaUsera());
+}
 
 Database &TdaneDB::adocw()
 {

@@ -10,9 +10,11 @@
 
 class Database;
 class StudentRegister;
+class TNewSecurity;
+class TObiekty;
 
-// The data module: the program's connections, the student register with its
-// current student, the error log and the few shared account queries. One
+// The data module: the program's connections, the logged-in user, the
+// catalogue, the student register with its current student and the error log. One
 // instance lives from the login to the end of the program. Each subsystem
 // keeps its own queries in its own classes.
 class TdaneDB
@@ -36,9 +38,14 @@ public:
     QString connectionDescription() const { return m_connectionDescription; }
 
     StudentRegister &studenci() { return *m_register; }
+    TNewSecurity &security() { return *m_security; }
+    TObiekty &Obiekty() { return *m_obiekty; }
 
-    // The name errorLog rows are written for.
-    void setUserName(const QString &userName) { m_errorLog->setUserName(userName); }
+    // Takes over the user the login dialog logged in.
+    void assign(const TNewSecurity &login);
+    // The unattended batch run: every permission, as the batch user.
+    void LogFull();
+
     void SaveErrorLog(const QString &message, const QString &errorClass) { m_errorLog->SaveErrorLog(message, errorClass); }
     ErrorLog &errorLog() { return *m_errorLog; }
 
@@ -47,9 +54,13 @@ public:
     QString PayerText(int studentId);
 
 private:
+    void userChanged();
+
+    std::unique_ptr<TNewSecurity> m_security;
     std::unique_ptr<Database> m_adoc;
     std::unique_ptr<Database> m_adocw;
     QString m_connectionDescription;
     std::unique_ptr<ErrorLog> m_errorLog;
+    std::unique_ptr<TObiekty> m_obiekty;
     std::unique_ptr<StudentRegister> m_register;
 };
