@@ -72,12 +72,18 @@ void DeskTile::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), paintedColour());
 
     const QColor ink = !isEnabled() ? disabledCaptionColour() : m_lit ? darkInk : QColor(Qt::white);
-    const int iconSize = qMin(IconSize, width() - 8);
-    painter.drawPixmap((width() - iconSize) / 2, 5, TileIcon::pixmap(m_icon, iconSize, ink));
-
     painter.setPen(ink);
     painter.setFont(font());
-    const QRect captionArea(2, 5 + iconSize, width() - 4, height() - iconSize - 7);
+    // A caption of two lines takes room from the margins, then from the pictogram.
+    const QRect captionWidth(2, 0, width() - 4, height());
+    const int captionHeight =
+        painter.fontMetrics().boundingRect(captionWidth, Qt::AlignHCenter | Qt::TextWordWrap, m_caption).height();
+    const int room = height() - captionHeight - 4;
+    const int iconSize = qBound(24, room, IconSize);
+    const int iconTop = qMax(2, (room - iconSize) / 2 + 1);
+    painter.drawPixmap((width() - iconSize) / 2, iconTop, TileIcon::pixmap(m_icon, iconSize, ink));
+
+    const QRect captionArea(2, height() - captionHeight - 3, width() - 4, captionHeight);
     painter.drawText(captionArea, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, m_caption);
 }
 

@@ -19,7 +19,6 @@ HolidaysPage::HolidaysPage(int initialYear, QWidget *parent)
 {
     m_year->setRange(1990, 2100);
     m_year->setValue(initialYear);
-    m_year->setProperty("ownFocusHandling", true);
 
     auto *hint = new QLabel(QStringLiteral("Kliknięcie zmienia zaznaczone dni na wolne lub robocze, "
                                            "dwuklik oznacza dzień jako wolny."),

@@ -59,6 +59,11 @@ protected:
     int page() const { return window->strony->currentIndex(); }
     void press(int key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(window.get(), Qt::Key(key), modifiers); }
     QList<DeskTile *> tiles() const { return window->desk()->tiles(); }
+    static void enter(QWidget *tile)
+    {
+        QEnterEvent event(QPointF(5, 5), QPointF(5, 5), tile->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(tile, &event);
+    }
 
     TempHome home;
     std::unique_ptr<Database> database;
@@ -76,6 +81,8 @@ TEST_F(TmainTest, OnlyLogowanieDisablesEveryCommandTileAndKey)
     for (DeskTile *tile : tiles()) {
         EXPECT_FALSE(tile->isEnabled());
         EXPECT_EQ(tile->paintedColour(), DeskTile::disabledColour());
+        enter(tile);
+        EXPECT_FALSE(tile->isLit());
         QTest::mouseClick(tile, Qt::LeftButton);
         EXPECT_EQ(page(), Tmain::Pulpit) << tile->caption().toStdString();
     }
@@ -128,6 +135,9 @@ TEST_F(TmainTest, PermittedCommandsOpenTheirPagesFromButtonTileAndKey)
     EXPECT_EQ(page(), Tmain::str_dod);
 
     window->strony->setCurrentIndex(Tmain::Pulpit);
+    enter(tiles()[1]);
+    EXPECT_EQ(tiles()[1]->paintedColour(), QColor(180, 226, 255));
+    EXPECT_EQ(window->cl, tiles()[1]->colour());
     QTest::mouseClick(tiles()[1], Qt::LeftButton);
     EXPECT_EQ(page(), Tmain::str_find);
 
