@@ -1,0 +1,321 @@
+#include "app/Tmain.h"
+
+#include "app/DeskLayout.h"
+#include "app/DeskPage.h"
+#include "app/DeskTexts.h"
+#include "app/FocusHighlighter.h"
+#include "app/HolidaysPage.h"
+#include "app/LookupFilters.h"
+#include "app/NavigationBar.h"
+#include "app/NavigationCommand.h"
+#include "app/ServiceCodes.h"
+#include "app/TfrmKody.h"
+#include "app/TitledPage.h"
+#include "app/YearSelector.h"
+#include "core/HolidayCalendar.h"
+#include "core/PolishDates.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <stdexcept>
+
+namespace {
+
+struct PageName
+{
+    const char *objectName;
+    const char *caption;
+};
+
+// Object names and title bands of the pages, by index.
+const PageName pageNames[Tmain::PageCount] = {
+    {"str_stan", "Konto studenta"},
+    {"str_find", "Wyszukiwanie studentów"},
+    {"str_wysokosc", "Wysokość czesnego"},
+    {"str_wystawione", "Wystawione"},
+    {"str_czesne", "Czesne"},
+    {"str_dod", "Dodatkowe dane"},
+    {"str_raporty", "Raporty"},
+    {"str_platnicy", "Płatnicy"},
+    {"str_sty", "Stypendia"},
+    {"Poczekalnia", "Poczekalnia"},
+    {"bilans", "Bilans"},
+    {"szukaj f", "Wystawione faktury"},
+    {"diagnostyka", "Diagnostyka"},
+    {"pulpit", "Orvenda"},
+    {"serwis", "Serwis"},
+};
+
+const QStringList removedFromBar{QStringLiteral("Stypendia [F5]"), QStringLiteral("Bilans [F7]")};
+
+QString windowCaption(int year)
+{
+    return QStringLiteral("Orvenda – Studia podyplomowe, Uczelnia Lindora – © 2005–%1 Pelmark Technologies")
+        .arg(year);
+}
+
+} // namespace
+
+Tmain::Tmain(const SessionInfo &session, const QString &connectionString, Database &database,
+             const QDateTime &now, QWidget *parent)
+    : QMainWindow(parent)
+    , strony(new QStackedWidget(this))
+    , who(session.userName)
+    , m_session(session)
+    , m_connectionString(connectionString)
+    , m_now(now)
+    , m_bar(new NavigationBar(this))
+    , m_kto(new QLabel(this))
+    , m_batchTimer(new QTimer(this))
+    , m_focusHighlighter(new FocusHighlighter(this))
+{
+    setWindowTitle(windowCaption(now.date().year()));
+    QFont windowFont(QStringList{QStringLiteral("Segoe UI"), QStringLiteral("DejaVu Sans")});
+    windowFont.setPointSize(9);
+    setFont(windowFont);
+
+    m_kto->setText(who + QStringLiteral(", ") + PolishDates::dateInWords(now.date()));
+    m_kto->setObjectName(QStringLiteral("kto"));
+    m_kto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_kto->setContentsMargins(10, 4, 10, 4);
+
+    buildPages(database);
+    buildNavigation();
+    buildDesk();
+    buildKeys();
+
+    auto *right = new QWidget(this);
+    auto *rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->setSpacing(0);
+    rightLayout->addWidget(m_kto);
+    rightLayout->addWidget(strony, 1);
+
+    auto *central = new QWidget(this);
+    auto *layout = new QHBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_bar);
+    layout->addWidget(right, 1);
+    setCentralWidget(central);
+    resize(1100, 720);
+
+    m_batchTimer->setSingleShot(true);
+    m_batchTimer->setInterval(10'000);
+    connect(m_batchTimer, &QTimer::timeout, this, &Tmain::batchRunDue);
+
+    qApp->installEventFilter(m_focusHighlighter);
+    strony->setCurrentIndex(Pulpit);
+}
+
+Tmain::~Tmain()
+{
+    qApp->removeEventFilter(m_focusHighlighter);
+}
+
+bool Tmain::permits(const QString &permission) const
+{
+    return !permission.isEmpty() && m_session.permit && m_session.permit(permission);
+}
+
+void Tmain::buildPages(Database &database)
+{
+    for (int index = 0; index < PageCount; ++index) {
+        const PageName &name = pageNames[index];
+        QWidget *page = nullptr;
+        switch (index) {
+        case str_find:
+            page = buildSearchPage(database);
+            break;
+        case Bilans:
+            page = buildBalancePage();
+            break;
+        case str_dod: {
+            auto *titled = new TitledPage(QString::fromUtf8(name.objectName), QString::fromUtf8(name.caption));
+            auto *tabs = new QTabWidget(titled);
+            m_holidays = new HolidaysPage(m_now.date().year(), tabs);
+            connect(m_holidays, &HolidaysPage::edited, this, [this] { zmienioneswieta = true; });
+            tabs->addTab(m_holidays, QStringLiteral("Dni wolne"));
+            titled->content()->addWidget(tabs);
+            page = titled;
+            break;
+        }
+        case Pulpit:
+            m_desk = new DeskPage(nazwapr);
+            m_desk->setObjectName(QString::fromUtf8(name.objectName));
+            page = m_desk;
+            break;
+        default:
+            page = new TitledPage(QString::fromUtf8(name.objectName), QString::fromUtf8(name.caption));
+            break;
+        }
+        strony->addWidget(page);
+    }
+}
+
+QWidget *Tmain::buildSearchPage(Database &database)
+{
+    const PageName &name = pageNames[str_find];
+    auto *page = new TitledPage(QString::fromUtf8(name.objectName), QString::fromUtf8(name.caption));
+    m_statusFilter = new QComboBox(page);
+    m_cityFilter = new QComboBox(page);
+    m_branchFilter = new QComboBox(page);
+    LookupFilters::fillStatuses(*m_statusFilter, database);
+    LookupFilters::fillCities(*m_cityFilter, database, QStringLiteral("Każde"));
+    LookupFilters::fillCities(*m_branchFilter, database, QStringLiteral("Wszystkie"));
+
+    auto *filters = new QHBoxLayout;
+    filters->addWidget(new QLabel(QStringLiteral("Status:"), page));
+    filters->addWidget(m_statusFilter);
+    filters->addSpacing(12);
+    filters->addWidget(new QLabel(QStringLiteral("Miasto:"), page));
+    filters->addWidget(m_cityFilter);
+    filters->addSpacing(12);
+    filters->addWidget(new QLabel(QStringLiteral("Oddział:"), page));
+    filters->addWidget(m_branchFilter);
+    filters->addStretch(1);
+    page->content()->addLayout(filters);
+    page->content()->addStretch(1);
+    return page;
+}
+
+QWidget *Tmain::buildBalancePage()
+{
+    const PageName &name = pageNames[Bilans];
+    auto *page = new TitledPage(QString::fromUtf8(name.objectName), QString::fromUtf8(name.caption));
+    m_balanceYear = new QComboBox(page);
+    YearSelector::fill(*m_balanceYear, m_now.date().year());
+    connect(m_balanceYear, &QComboBox::currentTextChanged, this,
+            [this](const QString &year) { emit balanceYearChanged(year.toInt()); });
+
+    m_openMonth = new QPushButton(QStringLiteral("Otwórz miesiąc"), page);
+    m_openMonth->hide();
+    connect(m_openMonth, &QPushButton::clicked, this, &Tmain::openMonthRequested);
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Rok:"), page));
+    row->addWidget(m_balanceYear);
+    row->addSpacing(12);
+    row->addWidget(m_openMonth);
+    row->addStretch(1);
+    page->content()->addLayout(row);
+    page->content()->addStretch(1);
+    return page;
+}
+
+void Tmain::buildNavigation()
+{
+    const QList<NavigationCommand> &commands = NavigationCommand::all();
+    for (int id = 0; id < commands.size(); ++id)
+        m_bar->addCommand(id, commands[id], permits(commands[id].permission));
+    // Their pages stay on their keys.
+    for (const QString &caption : removedFromBar)
+        m_bar->removeCommand(caption);
+
+    connect(m_bar, &NavigationBar::commandTriggered, this,
+            [this](int id) { runCommand(NavigationCommand::all()[id], false); });
+    connect(m_bar, &NavigationBar::quitRequested, this, &QWidget::close);
+}
+
+void Tmain::buildDesk()
+{
+    const QList<NavigationCommand> &commands = NavigationCommand::all();
+    QList<DeskPage::Tile> tiles;
+    m_tileCommands.clear();
+    for (QToolButton *button : m_bar->buttons()) {
+        const int id = m_bar->idOf(button);
+        const NavigationCommand &command = commands[id];
+        tiles << DeskPage::Tile{command.caption, command.icon, button->isEnabled(),
+                                command.group == NavigationCommand::Group::Narzedzia};
+        m_tileCommands << id;
+    }
+    const QScreen *display = screen();
+    const int screenWidth = display ? display->geometry().width() : DeskLayout::LargeScreenWidth;
+    m_desk->setTiles(tiles, DeskLayout::metricsForScreenWidth(screenWidth));
+    m_desk->setUser(who, DeskTexts::passwordExpiryLine(m_now, m_session.passwordExpiry),
+                    DeskTexts::lastLoginLine(m_session.lastLogin));
+    m_desk->setVersionLines(DeskTexts::versionLines(m_connectionString));
+
+    connect(m_desk, &DeskPage::tileClicked, this,
+            [this](int tile) { runCommand(NavigationCommand::all()[m_tileCommands[tile]], false); });
+    connect(m_desk, &DeskPage::tileEntered, this, [this](const QColor &colour) { cl = colour; });
+    connect(m_desk, &DeskPage::passwordChangeRequested, this, &Tmain::passwordChangeRequested);
+}
+
+void Tmain::buildKeys()
+{
+    for (const NavigationCommand &command : NavigationCommand::all()) {
+        if (command.key == 0)
+            continue;
+        auto *shortcut = new QShortcut(QKeySequence(command.key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, &command] {
+            if (permits(command.permission))
+                runCommand(command, true);
+        });
+    }
+    auto *serviceKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F12), this);
+    connect(serviceKey, &QShortcut::activated, this, &Tmain::toggleOpenMonth);
+}
+
+void Tmain::runCommand(const NavigationCommand &command, bool fromKey)
+{
+    if (command.opensStatementDialog())
+        emit statementRequested(!fromKey);
+    else
+        strony->setCurrentIndex(command.page);
+}
+
+void Tmain::toggleOpenMonth()
+{
+    if (strony->currentIndex() != Bilans)
+        return;
+    if (!m_openMonth->isHidden()) {
+        m_openMonth->hide();
+        return;
+    }
+    TfrmKody dialog(ServiceCodes::forPage(strony->currentIndex()), this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_openMonth->show();
+}
+
+void Tmain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    emit balanceYearChanged(m_balanceYear->currentText().toInt());
+    if (m_batchMode)
+        m_batchTimer->start();
+}
+
+void Tmain::closeEvent(QCloseEvent *event)
+{
+    l.clear();
+    try {
+        HolidayCalendar::instance().saveShownYear();
+    } catch (const std::runtime_error &failure) {
+        QMessageBox::warning(this, QStringLiteral("Błąd"), QString::fromUtf8(failure.what()));
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void Tmain::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange)
+        tyl = !isActiveWindow();
+    QMainWindow::changeEvent(event);
+}

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "app/SessionInfo.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QMainWindow>
+#include <QStringList>
+
+class Database;
+class DeskPage;
+class FocusHighlighter;
+class HolidaysPage;
+class NavigationBar;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTimer;
+struct NavigationCommand;
+
+// The main window: the navigation bar, the pages and the desk.
+class Tmain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    enum Page {
+        str_stan = 0,
+        str_find = 1,
+        str_wysokosc = 2,
+        str_wystawione = 3,
+        str_czesne = 4,
+        str_dod = 5,
+        str_raporty = 6,
+        str_platnicy = 7,
+        str_sty = 8,
+        Poczekalnia = 9,
+        Bilans = 10,
+        SzukajFaktur = 11,
+        Diagnostyka = 12,
+        Pulpit = 13,
+        Serwis = 14,
+        PageCount = 15,
+    };
+
+    // `connectionString` is the main database's connection text (its server
+    // and database are shown on the desk); `database` fills the filters;
+    // `now` stands for the current moment (years, dates, password expiry).
+    Tmain(const SessionInfo &session, const QString &connectionString, Database &database,
+          const QDateTime &now = QDateTime::currentDateTime(), QWidget *parent = nullptr);
+    ~Tmain() override;
+
+    // In batch mode the first showing starts the 10-second countdown to batchRunDue().
+    void setBatchMode(bool batch) { m_batchMode = batch; }
+
+    bool permits(const QString &permission) const;
+
+    QStackedWidget *strony = nullptr;
+
+    // Display name of the user; the author of history entries and records.
+    QString who;
+    QString nazwapr = QStringLiteral("Orvenda");
+    // True while another program has the focus.
+    bool tyl = false;
+    // The holidays were edited and must be reloaded.
+    bool zmienioneswieta = false;
+    int copys1 = -1;
+    QString copys2;
+    QString copyk;
+    QString copyt;
+    QString zaco;
+    bool czyup = true;
+    bool bylkom = false;
+    const QStringList odbl{QStringLiteral("Płatnik"), QStringLiteral("Odbiorca"), QStringLiteral("Nabywca")};
+    QStringList ck;
+    QStringList lid;
+    QStringList lido;
+    QStringList mid;
+    // Emptied when the window closes.
+    QStringList l;
+    QStringList idlist;
+    // The own colour of the desk tile under the mouse while it is lit.
+    QColor cl;
+
+    NavigationBar *navigationBar() const { return m_bar; }
+    DeskPage *desk() const { return m_desk; }
+    HolidaysPage *holidaysPage() const { return m_holidays; }
+    QLabel *kto() const { return m_kto; }
+    QComboBox *statusFilter() const { return m_statusFilter; }
+    QComboBox *cityFilter() const { return m_cityFilter; }
+    QComboBox *branchFilter() const { return m_branchFilter; }
+    QComboBox *balanceYearSelector() const { return m_balanceYear; }
+    QPushButton *openMonthButton() const { return m_openMonth; }
+
+signals:
+    // The bank statement dialog is to run; from the bar's button the unpaid
+    // interest charges are deleted afterwards, from the F3 key they are not.
+    void statementRequested(bool deleteUnpaidInterest);
+    void passwordChangeRequested();
+    void openMonthRequested();
+    // The balance page's year was chosen (also once at the first showing).
+    void balanceYearChanged(int year);
+    // Batch mode: the balance run is due.
+    void batchRunDue();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildPages(Database &database);
+    QWidget *buildSearchPage(Database &database);
+    QWidget *buildBalancePage();
+    void buildNavigation();
+    void buildDesk();
+    void buildKeys();
+    void runCommand(const NavigationCommand &command, bool fromKey);
+    void toggleOpenMonth();
+
+    SessionInfo m_session;
+    QString m_connectionString;
+    QDateTime m_now;
+    bool m_batchMode = false;
+    bool m_shownOnce = false;
+
+    NavigationBar *m_bar = nullptr;
+    DeskPage *m_desk = nullptr;
+    HolidaysPage *m_holidays = nullptr;
+    QLabel *m_kto = nullptr;
+    QComboBox *m_statusFilter = nullptr;
+    QComboBox *m_cityFilter = nullptr;
+    QComboBox *m_branchFilter = nullptr;
+    QComboBox *m_balanceYear = nullptr;
+    QPushButton *m_openMonth = nullptr;
+    QTimer *m_batchTimer = nullptr;
+    FocusHighlighter *m_focusHighlighter = nullptr;
+    // Commands of the desk tiles, by tile index.
+    QList<int> m_tileCommands;
+};
