@@ -121,6 +121,12 @@ Tmain::Tmain(const SessionInfo &session, const QString &connectionString, Databa
     strony->setCurrentIndex(Pulpit);
 }
 
+void Tmain::setBatchMode(bool batch, int delayMs)
+{
+    m_batchMode = batch;
+    m_batchTimer->setInterval(delayMs);
+}
+
 Tmain::~Tmain()
 {
     qApp->removeEventFilter(m_focusHighlighter);

@@ -51,8 +51,8 @@ public:
           const QDateTime &now = QDateTime::currentDateTime(), QWidget *parent = nullptr);
     ~Tmain() override;
 
-    // In batch mode the first showing starts the 10-second countdown to batchRunDue().
-    void setBatchMode(bool batch) { m_batchMode = batch; }
+    // In batch mode the first showing starts the countdown (10 seconds) to batchRunDue().
+    void setBatchMode(bool batch, int delayMs = 10'000);
 
     bool permits(const QString &permission) const;
 

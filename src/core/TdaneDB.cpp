@@ -10,16 +10,9 @@
 #include "catalogue/TObiekty.h"
 #include "security/TNewSecurity.h"
 
-#include <QRegularExpression>
 #include <QSettings>
 
 namespace {
-
-QString maskedPassword(QString connectionString)
-{
-    static const QRegularExpression password(QStringLiteral("(Password=)(.*?)(;Initial Catalog=|;Login Prompt=)"));
-    return connectionString.replace(password, QStringLiteral("\\1*****\\3"));
-}
 
 // The name written as the issuer of documents that have none: an installation value.
 QString defaultIssuer()
@@ -41,9 +34,6 @@ TdaneDB::TdaneDB(const SplashStep &splashStep, const QDate &today)
     step(splashStep, QStringLiteral("Tworzę model zabezpieczeń..."));
     m_security = std::make_unique<TNewSecurity>(TNewSecurity::mainDatabase(), true);
     const TDBTarrow settings;
-    m_connectionDescription = settings.Engine() == TDBConnect::TEngine::SQLite
-        ? settings.sqliteFilePath()
-        : maskedPassword(settings.CreateConnectionString());
     m_adoc = MainDatabase::open(settings);
     m_errorLog = std::make_unique<ErrorLog>(*m_adoc);
     step(splashStep, QStringLiteral("Aktualizuję bazę..."));

@@ -34,8 +34,6 @@ public:
     Database &adoc() { return *m_adoc; }
     // The web database; opened on first use.
     Database &adocw();
-    // The connection string of the main database, for display (password masked).
-    QString connectionDescription() const { return m_connectionDescription; }
 
     StudentRegister &studenci() { return *m_register; }
     TNewSecurity &security() { return *m_security; }
@@ -59,7 +57,6 @@ private:
     std::unique_ptr<TNewSecurity> m_security;
     std::unique_ptr<Database> m_adoc;
     std::unique_ptr<Database> m_adocw;
-    QString m_connectionDescription;
     std::unique_ptr<ErrorLog> m_errorLog;
     std::unique_ptr<TObiekty> m_obiekty;
     std::unique_ptr<StudentRegister> m_register;
