@@ -1,5 +1,6 @@
 #include "ui/UserInteraction.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QMessageBox>
 
