@@ -27,6 +27,12 @@ CatalogueColumn::CatalogueColumn(const QString &title, bool removable, QWidget *
     layout->addWidget(m_list, 1);
     layout->addLayout(buttons);
 
+    // Columns share the page's width by their stretch, not by their buttons.
+    setMinimumWidth(minimumSizeHint().width());
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_list->setTextElideMode(Qt::ElideRight);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
     connect(m_list, &QListWidget::currentRowChanged, this, [this] {
         updateButtons();
         emit chosen();
@@ -44,6 +50,7 @@ void CatalogueColumn::fill(QList<Entry> entries, int currentId)
     int current = -1;
     for (const Entry &entry : entries) {
         auto *item = new QListWidgetItem(entry.name, m_list);
+        item->setToolTip(entry.name);
         item->setData(Qt::UserRole, entry.id);
         if (entry.dimmed)
             item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
