@@ -156,6 +156,7 @@ void Startup::createMainWindow()
     session.lastLogin = security.LastLogin();
     session.permit = [&security](const QString &permission) { return security.Permit(permission); };
     m_main = std::make_unique<Tmain>(session, deskConnectionString(), m_data->adoc());
+    m_main->setCatalogue(m_data->Obiekty());
     m_main->setBatchMode(m_commandLine.saldo(), m_options.batchDelayMs);
     QObject::connect(m_main.get(), &Tmain::passwordChangeRequested, m_main.get(), [this] { changePassword(); });
     QObject::connect(m_main.get(), &Tmain::statementRequested, m_main.get(), [this] {

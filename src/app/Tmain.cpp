@@ -12,6 +12,8 @@
 #include "app/TfrmKody.h"
 #include "app/TitledPage.h"
 #include "app/YearSelector.h"
+#include "accounts/ui/InterestRatePage.h"
+#include "catalogue/ui/CatalogueEditorPage.h"
 #include "core/HolidayCalendar.h"
 #include "core/PolishDates.h"
 
@@ -137,6 +139,14 @@ bool Tmain::permits(const QString &permission) const
     return !permission.isEmpty() && m_session.permit && m_session.permit(permission);
 }
 
+void Tmain::setCatalogue(TObiekty &obiekty)
+{
+    delete m_catalogue;
+    m_catalogue = new CatalogueEditorPage(obiekty, m_additionalTabs);
+    m_additionalTabs->insertTab(0, m_catalogue, QStringLiteral("Struktura studiów"));
+    m_additionalTabs->setCurrentIndex(0);
+}
+
 void Tmain::buildPages(Database &database)
 {
     for (int index = 0; index < PageCount; ++index) {
@@ -151,11 +161,13 @@ void Tmain::buildPages(Database &database)
             break;
         case str_dod: {
             auto *titled = new TitledPage(QString::fromUtf8(name.objectName), QString::fromUtf8(name.caption));
-            auto *tabs = new QTabWidget(titled);
-            m_holidays = new HolidaysPage(m_now.date().year(), tabs);
+            m_additionalTabs = new QTabWidget(titled);
+            m_holidays = new HolidaysPage(m_now.date().year(), m_additionalTabs);
             connect(m_holidays, &HolidaysPage::edited, this, [this] { zmienioneswieta = true; });
-            tabs->addTab(m_holidays, QStringLiteral("Dni wolne"));
-            titled->content()->addWidget(tabs);
+            m_additionalTabs->addTab(m_holidays, QStringLiteral("Dni wolne"));
+            m_interestRates = new InterestRatePage(database, m_additionalTabs);
+            m_additionalTabs->addTab(m_interestRates, QStringLiteral("Oprocentowanie"));
+            titled->content()->addWidget(m_additionalTabs);
             page = titled;
             break;
         }

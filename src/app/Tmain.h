@@ -7,16 +7,20 @@
 #include <QMainWindow>
 #include <QStringList>
 
+class CatalogueEditorPage;
 class Database;
 class DeskPage;
 class FocusHighlighter;
 class HolidaysPage;
+class InterestRatePage;
 class NavigationBar;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
+class QTabWidget;
 class QTimer;
+class TObiekty;
 struct NavigationCommand;
 
 // The main window: the navigation bar, the pages and the desk.
@@ -56,6 +60,10 @@ public:
 
     bool permits(const QString &permission) const;
 
+    // Puts the study structure editor over the catalogue in front of the
+    // additional-data page.
+    void setCatalogue(TObiekty &obiekty);
+
     QStackedWidget *strony = nullptr;
 
     // Display name of the user; the author of history entries and records.
@@ -86,6 +94,9 @@ public:
     NavigationBar *navigationBar() const { return m_bar; }
     DeskPage *desk() const { return m_desk; }
     HolidaysPage *holidaysPage() const { return m_holidays; }
+    InterestRatePage *interestRatePage() const { return m_interestRates; }
+    // Null until setCatalogue().
+    CatalogueEditorPage *catalogueEditor() const { return m_catalogue; }
     QLabel *kto() const { return m_kto; }
     QComboBox *statusFilter() const { return m_statusFilter; }
     QComboBox *cityFilter() const { return m_cityFilter; }
@@ -128,6 +139,9 @@ private:
     NavigationBar *m_bar = nullptr;
     DeskPage *m_desk = nullptr;
     HolidaysPage *m_holidays = nullptr;
+    QTabWidget *m_additionalTabs = nullptr;
+    InterestRatePage *m_interestRates = nullptr;
+    CatalogueEditorPage *m_catalogue = nullptr;
     QLabel *m_kto = nullptr;
     QComboBox *m_statusFilter = nullptr;
     QComboBox *m_cityFilter = nullptr;

@@ -10,6 +10,20 @@
 class TPlan : public TBaza
 {
 public:
+    struct City
+    {
+        int id = 0;
+        QString miasto;
+        QString litera;
+        QString kraj;
+    };
+    struct Level
+    {
+        int idps = 0;
+        QString nazwa;
+        QString suffix;
+    };
+
     explicit TPlan(Database &database);
 
     // Also re-reads the cities and the study levels.
@@ -60,21 +74,11 @@ public:
     void Dodaj(const QString &NazwaPlanu, const QString &sezon, int PoziomStudiow, int idMiasta);
     void Zmien(int IDPlanu, int idMiasta, const QString &sezon, const QString &NazwaPlanu, int PoziomStudiow);
 
-private:
-    struct City
-    {
-        int id = 0;
-        QString miasto;
-        QString litera;
-        QString kraj;
-    };
-    struct Level
-    {
-        int idps = 0;
-        QString nazwa;
-        QString suffix;
-    };
+    // The held cities and study levels, in table order (for choosing them by name).
+    const QList<City> &Miasta() const { return m_cities; }
+    const QList<Level> &Poziomy() const { return m_levels; }
 
+private:
     void ReadCitiesAndLevels();
     QString Display(const QString &stored) const;
     const City *CityOfPlan(int IDPlanu) const;

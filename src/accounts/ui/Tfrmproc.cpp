@@ -72,31 +72,32 @@ void Tfrmproc::accept()
     QDialog::accept();
 }
 
-bool Tfrmproc::addPeriod(QWidget *parent, InterestRatePeriods &periods)
+bool Tfrmproc::addPeriod(QWidget *parent, InterestRatePeriods &periods, const UserInteraction &interaction)
 {
     Tfrmproc dialog(parent);
-    if (dialog.exec() != QDialog::Accepted)
+    if (interaction.run(dialog) != QDialog::Accepted)
         return false;
     try {
         periods.add(dialog.od(), dialog.to(), *dialog.procent());
         return true;
     } catch (const DatabaseError &error) {
-        QMessageBox::critical(parent, dialog.windowTitle(), error.serverText());
+        interaction.warn(parent, dialog.windowTitle(), error.serverText());
         return false;
     }
 }
 
-bool Tfrmproc::changePeriod(QWidget *parent, InterestRatePeriods &periods, const InterestRatePeriods::Row &row)
+bool Tfrmproc::changePeriod(QWidget *parent, InterestRatePeriods &periods, const InterestRatePeriods::Row &row,
+                            const UserInteraction &interaction)
 {
     Tfrmproc dialog(parent);
     dialog.setPeriod(row.od, row.to, row.procent);
-    if (dialog.exec() != QDialog::Accepted)
+    if (interaction.run(dialog) != QDialog::Accepted)
         return false;
     try {
         periods.change(row.idp, dialog.od(), dialog.to(), *dialog.procent());
         return true;
     } catch (const DatabaseError &error) {
-        QMessageBox::critical(parent, dialog.windowTitle(), error.serverText());
+        interaction.warn(parent, dialog.windowTitle(), error.serverText());
         return false;
     }
 }

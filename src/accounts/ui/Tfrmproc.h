@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/InterestRatePeriods.h"
+#include "ui/UserInteraction.h"
 
 #include <QDialog>
 
@@ -24,9 +25,11 @@ public:
     std::optional<double> procent() const;
 
     // "Dodaj": appends a period entered in the dialog; true when one was added.
-    static bool addPeriod(QWidget *parent, InterestRatePeriods &periods);
+    static bool addPeriod(QWidget *parent, InterestRatePeriods &periods,
+                          const UserInteraction &interaction = UserInteraction::standard());
     // "Zmień": edits the row, the dialog filled with it; true when it was changed.
-    static bool changePeriod(QWidget *parent, InterestRatePeriods &periods, const InterestRatePeriods::Row &row);
+    static bool changePeriod(QWidget *parent, InterestRatePeriods &periods, const InterestRatePeriods::Row &row,
+                             const UserInteraction &interaction = UserInteraction::standard());
 
 public slots:
     void accept() override;
