@@ -157,6 +157,7 @@ void Startup::createMainWindow()
     session.permit = [&security](const QString &permission) { return security.Permit(permission); };
     m_main = std::make_unique<Tmain>(session, deskConnectionString(), m_data->adoc());
     m_main->setBatchMode(m_commandLine.saldo(), m_options.batchDelayMs);
+    m_main->attachAccountPage(*m_data);
     QObject::connect(m_main.get(), &Tmain::passwordChangeRequested, m_main.get(), [this] { changePassword(); });
     QObject::connect(m_main.get(), &Tmain::statementRequested, m_main.get(), [this] {
         QMessageBox::information(m_main.get(), QStringLiteral("Wyciągi"),
