@@ -28,7 +28,7 @@ void MarkupItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 
     painter->save();
     QRect area = option.rect;
-    painter->fillRect(area, background.isValid() ? background.value<QColor>() : option.palette.base().color());
+    painter->fillRect(area, background.isValid() ? background.value<QBrush>() : option.palette.base());
     if (selected) {
         QColor highlight = option.palette.highlight().color();
         highlight.setAlpha(70);

@@ -21,7 +21,7 @@ void MarkupListWidget::setRows(const QList<MarkupRow> &rows)
         for (const MarkupRow &row : rows) {
             auto *item = new QListWidgetItem(row.plainText());
             item->setData(MarkupItemDelegate::RunsRole, QVariant::fromValue(row.runs));
-            item->setData(Qt::BackgroundRole, ColorRef::toColor(row.background));
+            item->setBackground(QBrush(ColorRef::toColor(row.background)));
             item->setData(Qt::UserRole, row.id);
             addItem(item);
         }
