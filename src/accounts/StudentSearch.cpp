@@ -79,9 +79,23 @@ QList<StudentSearch::Row> StudentSearch::find(const QString &text, bool activeOn
     if (action == Action::Ignore || action == Action::OpenAlbum)
         return {};
     const QString column = action == Action::SearchAlbum ? QStringLiteral("numeralbumu") : QStringLiteral("nazwisko");
-    return readRows(QStringLiteral("where ") + column + likeClause + statusCondition(activeOnly)
-                        + QStringLiteral("order by nazwisko "),
-                    {{QStringLiteral("p"), prefixPattern(text)}});
+    QVariantHash parameters{{QStringLiteral("p"), prefixPattern(text)}};
+    return readRows(QStringLiteral("where ") + column + likeClause + prefixRange(column, text, parameters)
+                        + statusCondition(activeOnly) + QStringLiteral("order by nazwisko "),
+                    parameters);
+}
+
+QString StudentSearch::prefixRange(const QString &column, const QString &text, QVariantHash &parameters) const
+{
+    // The embedded engine cannot use an index for a LIKE it does not implement
+    // itself; a range in the column's collation narrows the scan to the index
+    // entries that can match. U+FFFF sorts after every character in that
+    // collation. The server's LIKE uses its indexes by itself.
+    if (m_database.engine() != Database::Engine::SQLite)
+        return {};
+    parameters.insert(QStringLiteral("lo"), text);
+    parameters.insert(QStringLiteral("hi"), text + QChar(0xFFFF));
+    return QStringLiteral(" and ") + column + QStringLiteral(" >= :lo and ") + column + QStringLiteral(" < :hi ");
 }
 
 QList<StudentSearch::Row> StudentSearch::premiumChanges()
@@ -122,10 +136,12 @@ QList<StudentSearch::Row> StudentSearch::readRows(const QString &where, const QV
 
 QList<StudentSearch::DialogRow> StudentSearch::findForDialog(const QString &text, Criterion criterion, bool activeOnly)
 {
-    const QString where = criterion == Criterion::Nazwisko ? QStringLiteral(" where nazwisko") + likeClause
-                                                           : QStringLiteral(" where NumerAlbumu= :p ");
+    QVariantHash parameters{{QStringLiteral("p"), criterion == Criterion::Nazwisko ? prefixPattern(text) : text}};
+    const QString where = criterion == Criterion::Nazwisko
+        ? QStringLiteral(" where nazwisko") + likeClause + prefixRange(QStringLiteral("nazwisko"), text, parameters)
+        : QStringLiteral(" where NumerAlbumu= :p ");
     SqlQuery query = m_database.prepare(dialogSelect + where + statusCondition(activeOnly));
-    query.bind(QStringLiteral("p"), criterion == Criterion::Nazwisko ? prefixPattern(text) : text);
+    query.bindAll(parameters);
     query.execute();
     QList<DialogRow> rows;
     while (query.next()) {

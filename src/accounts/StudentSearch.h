@@ -95,6 +95,8 @@ public:
 
 private:
     QList<Row> readRows(const QString &where, const QVariantHash &parameters);
+    // An extra condition the engine can answer from an index, for a prefix.
+    QString prefixRange(const QString &column, const QString &text, QVariantHash &parameters) const;
 
     Database &m_database;
 };

@@ -106,8 +106,8 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
     connect(m_autoInvoice, &QLabel::linkActivated, this, &AccountHeaderPanel::autoInvoiceToggleRequested);
     m_premium->setTextFormat(Qt::RichText);
     connect(m_premium, &QLabel::linkActivated, this, &AccountHeaderPanel::premiumAcceptRequested);
-    for (QLabel *wrapped : {m_payer, m_kierunek, m_specjalnosc, m_plan})
-        wrapped->setWordWrap(true);
+    m_payer->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_payer->setMinimumWidth(160);
     for (QLabel *amount : {m_saldo, m_odsetki, m_totalPaid}) {
         QFont bold = amount->font();
         bold.setBold(true);
@@ -157,10 +157,10 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
 
     auto *columns = new QHBoxLayout;
     columns->setSpacing(24);
-    columns->addLayout(identity, 3);
+    columns->addLayout(identity, 4);
     columns->addLayout(programme, 4);
     columns->addLayout(money, 5);
-    columns->addLayout(balance, 2);
+    columns->addLayout(balance, 3);
 
     auto *grades = new QHBoxLayout(m_gradePanel);
     grades->setContentsMargins(0, 0, 0, 0);
@@ -229,8 +229,10 @@ void AccountHeaderPanel::display(const AccountHeader &header)
     m_email->setText(header.email.isEmpty() ? QString()
                                             : QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(header.email.toHtmlEscaped()));
     m_plan->setText(header.catalogue.plan);
+    m_plan->setToolTip(header.catalogue.plan);
     m_tryb->setText(header.catalogue.tryb);
     m_kierunek->setText(header.catalogue.kierunek);
+    m_kierunek->setToolTip(header.catalogue.kierunek);
     m_specjalnosc->setText(header.catalogue.specjalnosc);
     m_specjalnosc->setToolTip(header.specjalnoscHint.isEmpty() ? header.catalogue.specjalnosc : header.specjalnoscHint);
     m_kontoWplaty->setText(header.kontoWplaty);
@@ -269,6 +271,7 @@ void AccountHeaderPanel::display(const AccountHeader &header)
 void AccountHeaderPanel::setPayer(const QString &text)
 {
     m_payer->setText(text);
+    m_payer->setToolTip(text);
 }
 
 void AccountHeaderPanel::setBalance(const QString &saldo, const QString &odsetki, const QString &totalPaid)
