@@ -158,6 +158,7 @@ void Startup::createMainWindow()
     m_main = std::make_unique<Tmain>(session, deskConnectionString(), m_data->adoc());
     m_main->setCatalogue(m_data->Obiekty());
     m_main->setBatchMode(m_commandLine.saldo(), m_options.batchDelayMs);
+    m_main->attachAccountPage(*m_data);
     QObject::connect(m_main.get(), &Tmain::passwordChangeRequested, m_main.get(), [this] { changePassword(); });
     QObject::connect(m_main.get(), &Tmain::statementRequested, m_main.get(), [this] {
         QMessageBox::information(m_main.get(), QStringLiteral("Wyciągi"),

@@ -1,5 +1,7 @@
 #include "app/Tmain.h"
 
+#include "accounts/ui/AccountPage.h"
+#include "accounts/ui/StudentSearchPanel.h"
 #include "app/DeskLayout.h"
 #include "app/DeskPage.h"
 #include "app/DeskTexts.h"
@@ -16,6 +18,8 @@
 #include "catalogue/ui/CatalogueEditorPage.h"
 #include "core/HolidayCalendar.h"
 #include "core/PolishDates.h"
+#include "core/StudentRegister.h"
+#include "core/TdaneDB.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -206,8 +210,47 @@ QWidget *Tmain::buildSearchPage(Database &database)
     filters->addWidget(m_branchFilter);
     filters->addStretch(1);
     page->content()->addLayout(filters);
-    page->content()->addStretch(1);
+    m_searchPanel = new StudentSearchPanel(database, permits(QStringLiteral("Tylko stypendia")), page);
+    page->content()->addWidget(m_searchPanel, 1);
+    connect(m_searchPanel, &StudentSearchPanel::studentChosen, this, &Tmain::openStudent);
     return page;
+}
+
+void Tmain::attachAccountPage(TdaneDB &data)
+{
+    m_studenci = &data.studenci();
+    AccountPageContext context{data.adoc(), data.studenci(), data.Obiekty(), who,
+                               [this](const QString &permission) { return permits(permission); },
+                               [&data](int studentId) { return data.PayerText(studentId); },
+                               [](QWidget *parent) {
+                                   TfrmKody dialog(ServiceCodes::accountPageCode(), parent);
+                                   return dialog.exec() == QDialog::Accepted;
+                               }};
+    m_accountPage = new AccountPage(std::move(context));
+    m_accountPage->setBatchMode(m_batchMode);
+    auto *page = static_cast<TitledPage *>(strony->widget(str_stan));
+    page->content()->addWidget(m_accountPage, 1);
+    connect(m_accountPage, &AccountPage::tuitionSchemesRequested, this, [this] { strony->setCurrentIndex(str_czesne); });
+    connect(strony, &QStackedWidget::currentChanged, this, [this](int index) {
+        if (index == str_stan)
+            m_accountPage->pageShown();
+        else if (index == str_find)
+            m_searchPanel->focusText();
+    });
+    m_accountPage->refresh();
+}
+
+void Tmain::openStudent(int studentId)
+{
+    if (!m_studenci || !m_accountPage)
+        return;
+    if (!m_studenci->locate(studentId)) {
+        m_studenci->open();
+        if (!m_studenci->locate(studentId))
+            return;
+    }
+    m_accountPage->showTab(permits(QStringLiteral("Tylko stypendia")) ? AccountPage::Decyzje : AccountPage::Wplaty);
+    strony->setCurrentIndex(str_stan);
 }
 
 QWidget *Tmain::buildBalancePage()

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
+class AccountPage;
 class CatalogueEditorPage;
 class Database;
 class DeskPage;
@@ -20,7 +21,10 @@ class QPushButton;
 class QStackedWidget;
 class QTabWidget;
 class QTimer;
+class StudentRegister;
+class StudentSearchPanel;
 class TObiekty;
+class TdaneDB;
 struct NavigationCommand;
 
 // The main window: the navigation bar, the pages and the desk.
@@ -54,6 +58,13 @@ public:
     Tmain(const SessionInfo &session, const QString &connectionString, Database &database,
           const QDateTime &now = QDateTime::currentDateTime(), QWidget *parent = nullptr);
     ~Tmain() override;
+
+    // Puts the current student's account on page 0 and lets the search page open students.
+    void attachAccountPage(TdaneDB &data);
+    // Makes the student current and opens the account page on the tab for the user.
+    void openStudent(int studentId);
+    AccountPage *accountPage() const { return m_accountPage; }
+    StudentSearchPanel *searchPanel() const { return m_searchPanel; }
 
     // In batch mode the first showing starts the countdown (10 seconds) to batchRunDue().
     void setBatchMode(bool batch, int delayMs = 10'000);
@@ -148,6 +159,9 @@ private:
     QComboBox *m_branchFilter = nullptr;
     QComboBox *m_balanceYear = nullptr;
     QPushButton *m_openMonth = nullptr;
+    StudentSearchPanel *m_searchPanel = nullptr;
+    AccountPage *m_accountPage = nullptr;
+    StudentRegister *m_studenci = nullptr;
     QTimer *m_batchTimer = nullptr;
     FocusHighlighter *m_focusHighlighter = nullptr;
     // Commands of the desk tiles, by tile index.

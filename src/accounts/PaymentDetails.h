@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class Database;
+
+// What the "Wpłaty" tab shows for the selected payment: its document, payer,
+// recipient and the scholarship tranche that paid it.
+struct PaymentDetails
+{
+    int idw = 0;
+    QString documentKind;
+    QString documentNumber;
+    QDate documentDate;
+    QDate paymentDate;
+    QDate issueDate; // `DataWystawieniaFaktury`, when it differs from the payment date
+    QString payer;
+    // The recipient's name with its role in parentheses; empty without one.
+    QString recipient;
+    // The tranche's name or "[Wpłata własna]".
+    QString tranche;
+    // "Termin płatności: 14 dni." for an invoice with a payment term; else empty.
+    QString term;
+    QString form;
+
+    // Nothing (idw 0) when the payment does not exist.
+    static PaymentDetails read(Database &database, int idw);
+    // The document kind of a `faktury.status`.
+    static QString documentKindName(const QString &status);
+};

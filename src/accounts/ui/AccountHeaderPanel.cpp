@@ -1,0 +1,312 @@
+#include "accounts/ui/AccountHeaderPanel.h"
+
+#include "accounts/AccountCommands.h"
+#include "ui/PendingCommand.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+const QStringList accountKinds{QStringLiteral("Studia dyplomowe"),        QStringLiteral("Studia podyplomowe"),
+                               QStringLiteral("Wpłaty w Euro"),           QStringLiteral("Konto Frydek Mistek EUR"),
+                               QStringLiteral("Konto Praga EUR"),         QStringLiteral("Konto Czechy EUR"),
+                               QStringLiteral("Konto Uzbekistan USD")};
+const QStringList paymentSchemes{QStringLiteral("Miesięczne"), QStringLiteral("Semestralne"), QStringLiteral("Roczne")};
+
+QFormLayout *form()
+{
+    auto *layout = new QFormLayout;
+    layout->setLabelAlignment(Qt::AlignRight);
+    layout->setHorizontalSpacing(8);
+    layout->setVerticalSpacing(4);
+    layout->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    return layout;
+}
+
+QLabel *caption(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setStyleSheet(QStringLiteral("color: #505a64;"));
+    return label;
+}
+
+} // namespace
+
+AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
+    : QFrame(parent)
+    , m_name(value(QStringLiteral("nazwisko")))
+    , m_status(value(QStringLiteral("status")))
+    , m_interestKind(value(QStringLiteral("rodzajodsetek")))
+    , m_album(value(QStringLiteral("album")))
+    , m_umowa(value(QStringLiteral("umowa")))
+    , m_dataUmowy(value(QStringLiteral("dataumowy")))
+    , m_dataE(value(QStringLiteral("datae")))
+    , m_email(value(QStringLiteral("email")))
+    , m_plan(value(QStringLiteral("plan")))
+    , m_tryb(value(QStringLiteral("tryb")))
+    , m_kierunek(value(QStringLiteral("kierunek")))
+    , m_specjalnosc(value(QStringLiteral("specjalnosc")))
+    , m_kontoWplaty(value(QStringLiteral("kontowplaty")))
+    , m_kontoWyplaty(value(QStringLiteral("kontowyplaty")))
+    , m_payer(value(QStringLiteral("platnik")))
+    , m_promotion(value(QStringLiteral("kodprom")))
+    , m_premium(value(QStringLiteral("premium")))
+    , m_scholarship(value(QStringLiteral("stypendium")))
+    , m_saldo(value(QStringLiteral("saldo")))
+    , m_odsetki(value(QStringLiteral("odsetki")))
+    , m_totalPaid(value(QStringLiteral("sumawplat")))
+    , m_settle(new QPushButton(QStringLiteral("Konto rozliczone"), this))
+    , m_settledLabel(value(QStringLiteral("kontorozliczone")))
+    , m_unlock(new QPushButton(QStringLiteral("Odblokuj"), this))
+    , m_archive(new QPushButton(QStringLiteral("Zaległości finansowe"), this))
+    , m_invoice(new QPushButton(this))
+    , m_autoInvoice(value(QStringLiteral("autofaktury")))
+    , m_accountKind(new QComboBox(this))
+    , m_paymentScheme(new QComboBox(this))
+    , m_tuition(new QPushButton(QStringLiteral("Pokaż schematy czesnego"), this))
+    , m_newNumber(new QPushButton(QStringLiteral("Generuj nowe"), this))
+    , m_gradePanel(new QWidget(this))
+    , m_consent(value(QStringLiteral("zgoda")))
+    , m_averageGrade(value(QStringLiteral("srednia")))
+    , m_average(new QPushButton(QStringLiteral("Wylicz średnią"), this))
+    , m_additional(new QCheckBox(AccountCommands::additionalServicesCaption, this))
+    , m_additionalPerson(value(QStringLiteral("ktododatkowe")))
+{
+    setFrameShape(QFrame::StyledPanel);
+    setObjectName(QStringLiteral("naglowekKonta"));
+    setStyleSheet(QStringLiteral("#naglowekKonta { background: #f7f9fb; }"));
+
+    QFont nameFont = m_name->font();
+    nameFont.setPointSizeF(nameFont.pointSizeF() * 1.6);
+    nameFont.setBold(true);
+    m_name->setFont(nameFont);
+    m_status->setStyleSheet(QStringLiteral("color: #b00000;"));
+    m_settledLabel->setText(QStringLiteral("Konto rozliczone"));
+    m_settledLabel->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    m_settledLabel->setToolTip(QStringLiteral("Dwukrotne kliknięcie: kod serwisowy"));
+    m_settledLabel->installEventFilter(this);
+    m_settledLabel->hide();
+    m_unlock->hide();
+    m_scholarship->hide();
+    m_email->setTextFormat(Qt::RichText);
+    m_email->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    connect(m_email, &QLabel::linkActivated, this, [](const QString &link) { QDesktopServices::openUrl(QUrl(link)); });
+    m_specjalnosc->setCursor(Qt::PointingHandCursor);
+    m_specjalnosc->installEventFilter(this);
+    m_autoInvoice->setTextFormat(Qt::RichText);
+    connect(m_autoInvoice, &QLabel::linkActivated, this, &AccountHeaderPanel::autoInvoiceToggleRequested);
+    m_premium->setTextFormat(Qt::RichText);
+    connect(m_premium, &QLabel::linkActivated, this, &AccountHeaderPanel::premiumAcceptRequested);
+    m_payer->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_payer->setMinimumWidth(160);
+    for (QLabel *amount : {m_saldo, m_odsetki, m_totalPaid}) {
+        QFont bold = amount->font();
+        bold.setBold(true);
+        amount->setFont(bold);
+        amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    m_accountKind->addItems(accountKinds);
+    m_paymentScheme->addItems(paymentSchemes);
+    m_paymentScheme->installEventFilter(this);
+    PendingCommand::mark(*m_newNumber, QStringLiteral("generowanie indywidualnego numeru konta"));
+
+    auto *title = new QHBoxLayout;
+    title->addWidget(m_name, 1);
+    title->addWidget(m_status);
+
+    auto *identity = form();
+    identity->addRow(caption(QStringLiteral("Numer albumu:")), m_album);
+    identity->addRow(caption(QStringLiteral("Numer umowy:")), m_umowa);
+    identity->addRow(caption(QStringLiteral("Data umowy:")), m_dataUmowy);
+    identity->addRow(caption(QStringLiteral("Data eRekrutacji:")), m_dataE);
+    identity->addRow(caption(QStringLiteral("E-mail:")), m_email);
+
+    auto *programme = form();
+    programme->addRow(caption(QStringLiteral("Plan:")), m_plan);
+    programme->addRow(caption(QStringLiteral("Tryb:")), m_tryb);
+    programme->addRow(caption(QStringLiteral("Kierunek:")), m_kierunek);
+    programme->addRow(caption(QStringLiteral("Specjalność:")), m_specjalnosc);
+
+    auto *wplaty = new QHBoxLayout;
+    wplaty->addWidget(m_kontoWplaty, 1);
+    wplaty->addWidget(m_newNumber);
+    auto *money = form();
+    money->addRow(caption(QStringLiteral("Konto bankowe (wpłaty):")), wplaty);
+    money->addRow(caption(QStringLiteral("Konto bankowe (wypłaty):")), m_kontoWyplaty);
+    money->addRow(caption(QStringLiteral("Płatnik:")), m_payer);
+    money->addRow(caption(QStringLiteral("Rodzaj konta:")), m_accountKind);
+    money->addRow(caption(QStringLiteral("Rodzaj płatności:")), m_paymentScheme);
+
+    auto *balance = form();
+    balance->addRow(caption(QStringLiteral("Saldo:")), m_saldo);
+    balance->addRow(caption(QStringLiteral("Odsetki:")), m_odsetki);
+    balance->addRow(caption(QStringLiteral("Suma wpłat:")), m_totalPaid);
+    balance->addRow(m_interestKind);
+    balance->addRow(m_promotion);
+    balance->addRow(m_premium);
+    balance->addRow(m_scholarship);
+
+    auto *columns = new QHBoxLayout;
+    columns->setSpacing(24);
+    columns->addLayout(identity, 4);
+    columns->addLayout(programme, 4);
+    columns->addLayout(money, 5);
+    columns->addLayout(balance, 3);
+
+    auto *grades = new QHBoxLayout(m_gradePanel);
+    grades->setContentsMargins(0, 0, 0, 0);
+    grades->addWidget(caption(QStringLiteral("Zgoda:")));
+    grades->addWidget(m_consent);
+    grades->addSpacing(12);
+    grades->addWidget(caption(QStringLiteral("Średnia ocen:")));
+    grades->addWidget(m_averageGrade);
+    grades->addWidget(m_average);
+
+    auto *commands = new QHBoxLayout;
+    commands->addWidget(m_settle);
+    commands->addWidget(m_settledLabel);
+    commands->addWidget(m_unlock);
+    commands->addWidget(m_archive);
+    commands->addWidget(m_invoice);
+    commands->addWidget(m_autoInvoice);
+    commands->addSpacing(12);
+    commands->addWidget(m_tuition);
+    commands->addStretch(1);
+    commands->addWidget(m_gradePanel);
+
+    auto *extras = new QHBoxLayout;
+    extras->addWidget(m_additional);
+    extras->addWidget(m_additionalPerson);
+    extras->addStretch(1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setSpacing(8);
+    layout->addLayout(title);
+    layout->addLayout(columns);
+    layout->addLayout(commands);
+    layout->addLayout(extras);
+
+    connect(m_settle, &QPushButton::clicked, this, &AccountHeaderPanel::settleRequested);
+    connect(m_unlock, &QPushButton::clicked, this, &AccountHeaderPanel::unlockRequested);
+    connect(m_archive, &QPushButton::clicked, this, &AccountHeaderPanel::archiveRequested);
+    connect(m_invoice, &QPushButton::clicked, this, &AccountHeaderPanel::invoiceToggleRequested);
+    connect(m_tuition, &QPushButton::clicked, this, &AccountHeaderPanel::tuitionSchemesRequested);
+    connect(m_accountKind, &QComboBox::activated, this, &AccountHeaderPanel::accountKindChosen);
+    connect(m_paymentScheme, &QComboBox::activated, this, &AccountHeaderPanel::paymentSchemeChosen);
+    connect(m_additional, &QCheckBox::clicked, this, &AccountHeaderPanel::additionalServicesToggled);
+}
+
+QLabel *AccountHeaderPanel::value(const QString &objectName)
+{
+    auto *label = new QLabel(this);
+    label->setObjectName(objectName);
+    return label;
+}
+
+void AccountHeaderPanel::display(const AccountHeader &header)
+{
+    m_name->setText(header.name);
+    m_status->setText(header.status.text);
+    QFont statusFont = font();
+    statusFont.setBold(true);
+    statusFont.setPointSizeF(statusFont.pointSizeF() * (header.status.small ? 1.15 : 1.6));
+    m_status->setFont(statusFont);
+    m_interestKind->setText(header.interestKind);
+    m_album->setText(header.numerAlbumu);
+    m_umowa->setText(header.numerUmowy);
+    m_dataUmowy->setText(header.dataUmowy);
+    m_dataE->setText(header.dataE);
+    m_email->setText(header.email.isEmpty() ? QString()
+                                            : QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(header.email.toHtmlEscaped()));
+    m_plan->setText(header.catalogue.plan);
+    m_plan->setToolTip(header.catalogue.plan);
+    m_tryb->setText(header.catalogue.tryb);
+    m_kierunek->setText(header.catalogue.kierunek);
+    m_kierunek->setToolTip(header.catalogue.kierunek);
+    m_specjalnosc->setText(header.catalogue.specjalnosc);
+    m_specjalnosc->setToolTip(header.specjalnoscHint.isEmpty() ? header.catalogue.specjalnosc : header.specjalnoscHint);
+    m_kontoWplaty->setText(header.kontoWplaty);
+    m_kontoWyplaty->setText(header.kontoWyplaty);
+    m_promotion->setText(header.promotionCode);
+    m_premium->setText(QStringLiteral("Premium <a href=\"#\">Ustawione</a>"));
+    m_premium->setVisible(header.premiumNoticeVisible);
+    m_invoice->setText(header.invoiceButton);
+    QFont invoiceFont = font();
+    invoiceFont.setBold(header.invoiceButtonBold);
+    m_invoice->setFont(invoiceFont);
+    m_autoInvoice->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(header.autoInvoiceLink));
+    m_settle->setEnabled(!header.settled);
+    m_settledLabel->setVisible(header.settled);
+    if (!header.settled)
+        m_unlock->hide();
+    {
+        const QSignalBlocker quietKind(m_accountKind);
+        const QSignalBlocker quietScheme(m_paymentScheme);
+        m_accountKind->setCurrentIndex(header.rodzajKonta);
+        m_paymentScheme->setCurrentIndex(header.rodzajPlatnosci);
+    }
+    m_gradePanel->setVisible(header.gradePanelVisible);
+    m_consent->setText(header.consent);
+    m_averageGrade->setText(header.averageGrade);
+    PendingCommand::markGated(*m_average, header.averageCommandAvailable,
+                              QStringLiteral("Semestr nie jest ustawiony lub jest to pierwszy semestr"),
+                              QStringLiteral("wyliczanie średniej ocen (okno „Średnie”)"));
+    {
+        const QSignalBlocker quiet(m_additional);
+        m_additional->setChecked(header.additionalServices);
+    }
+    m_additionalPerson->setText(header.additionalServicesPerson);
+}
+
+void AccountHeaderPanel::setPayer(const QString &text)
+{
+    m_payer->setText(text);
+    m_payer->setToolTip(text);
+}
+
+void AccountHeaderPanel::setBalance(const QString &saldo, const QString &odsetki, const QString &totalPaid)
+{
+    m_saldo->setText(saldo);
+    m_odsetki->setText(odsetki);
+    m_totalPaid->setText(totalPaid);
+}
+
+void AccountHeaderPanel::setSchemeChangeAvailable(bool available)
+{
+    if (available) {
+        m_paymentScheme->setEnabled(true);
+        m_paymentScheme->setToolTip({});
+    } else {
+        PendingCommand::mark(*m_paymentScheme, QStringLiteral("naliczanie obciążeń po zmianie schematu czesnego"));
+    }
+}
+
+void AccountHeaderPanel::toggleUnlock()
+{
+    m_unlock->setVisible(m_unlock->isHidden());
+}
+
+bool AccountHeaderPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_settledLabel && event->type() == QEvent::MouseButtonDblClick) {
+        emit unlockCodeRequested();
+        return true;
+    }
+    if (watched == m_specjalnosc && event->type() == QEvent::MouseButtonRelease) {
+        emit printedSpecialisationRequested();
+        return true;
+    }
+    if (watched == m_paymentScheme && (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress))
+        emit paymentSchemeEntered(m_paymentScheme->currentIndex());
+    return QFrame::eventFilter(watched, event);
+}

@@ -1,0 +1,418 @@
+#include "accounts/ui/AccountPage.h"
+
+#include "accounts/AccountCommands.h"
+#include "accounts/AccountLists.h"
+#include "accounts/BalanceEngine.h"
+#include "accounts/PaymentSchemeChange.h"
+#include "accounts/ui/AccountHeaderPanel.h"
+#include "accounts/ui/ChargesTab.h"
+#include "accounts/ui/CollectionTab.h"
+#include "accounts/ui/PaymentsTab.h"
+#include "accounts/ui/Tw_obciazenia.h"
+#include "catalogue/TObiekty.h"
+#include "core/AccountDisplay.h"
+#include "core/Database.h"
+#include "core/DatabaseError.h"
+#include "core/HolidayCalendar.h"
+#include "core/SqlQuery.h"
+#include "core/StudentRegister.h"
+#include "ui/MarkupListWidget.h"
+
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+
+const QString onlyScholarships = QStringLiteral("Tylko stypendia");
+
+// Sets a flag for the lifetime of the guard.
+class FlagGuard
+{
+public:
+    explicit FlagGuard(bool &flag)
+        : m_flag(flag)
+        , m_previous(flag)
+    {
+        m_flag = true;
+    }
+    ~FlagGuard() { m_flag = m_previous; }
+    FlagGuard(const FlagGuard &) = delete;
+    FlagGuard &operator=(const FlagGuard &) = delete;
+
+private:
+    bool &m_flag;
+    bool m_previous;
+};
+
+QWidget *placeholder(const QString &text)
+{
+    auto *page = new QWidget;
+    auto *label = new QLabel(text, page);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral("color: #7a8590;"));
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(label);
+    return page;
+}
+
+// The lcid of the first row a statement returns; nothing without rows.
+std::optional<QVariant> firstLcid(Database &database, const QString &sql, int studentId)
+{
+    SqlQuery query = database.prepare(sql);
+    query.bind(QStringLiteral("s"), studentId).execute();
+    if (!query.next())
+        return std::nullopt;
+    return query.value(0);
+}
+
+} // namespace
+
+AccountPage::AccountPage(AccountPageContext context, QWidget *parent)
+    : QWidget(parent)
+    , m_context(std::move(context))
+    , m_commands(std::make_unique<AccountCommands>(m_context.database, m_context.userName))
+    , m_lists(std::make_unique<AccountLists>(m_context.database))
+    , m_schemeChange(std::make_unique<PaymentSchemeChange>(m_context.database, m_context.userName))
+    , m_today([] { return QDate::currentDate(); })
+    , m_header(new AccountHeaderPanel(this))
+    , m_tabs(new QTabWidget(this))
+    , m_payments(new PaymentsTab(m_context.database, m_tabs))
+    , m_arrears(new ChargesTab(ChargesTab::Kind::Zaleglosci, m_context.database, m_tabs))
+    , m_charges(new ChargesTab(ChargesTab::Kind::Obciazenia, m_context.database, m_tabs))
+    , m_collection(new CollectionTab(m_context.database, m_tabs))
+    , m_progress(new Tw_obciazenia(this))
+    , m_first(new QPushButton(QStringLiteral("|◀"), this))
+    , m_prior(new QPushButton(QStringLiteral("◀"), this))
+    , m_next(new QPushButton(QStringLiteral("▶"), this))
+    , m_last(new QPushButton(QStringLiteral("▶|"), this))
+    , m_recompute(new QPushButton(QStringLiteral("Przelicz saldo i odsetki"), this))
+{
+    buildTabs();
+    m_header->setSchemeChangeAvailable(false);
+    m_first->setToolTip(QStringLiteral("Pierwszy student"));
+    m_prior->setToolTip(QStringLiteral("Poprzedni student"));
+    m_next->setToolTip(QStringLiteral("Następny student"));
+    m_last->setToolTip(QStringLiteral("Ostatni student"));
+    for (QPushButton *button : {m_first, m_prior, m_next, m_last})
+        button->setFixedWidth(40);
+
+    auto *navigation = new QHBoxLayout;
+    navigation->addWidget(m_first);
+    navigation->addWidget(m_prior);
+    navigation->addWidget(m_next);
+    navigation->addWidget(m_last);
+    navigation->addSpacing(12);
+    navigation->addWidget(m_recompute);
+    navigation->addStretch(1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_header);
+    layout->addLayout(navigation);
+    layout->addWidget(m_tabs, 1);
+
+    StudentRegister &studenci = m_context.studenci;
+    connect(&studenci, &StudentRegister::currentChanged, this, &AccountPage::studentChanged);
+    connect(m_first, &QPushButton::clicked, this, [this] { moveTo(0); });
+    connect(m_prior, &QPushButton::clicked, this, [this] { moveTo(m_context.studenci.position() - 1); });
+    connect(m_next, &QPushButton::clicked, this, [this] { moveTo(m_context.studenci.position() + 1); });
+    connect(m_last, &QPushButton::clicked, this, [this] { moveTo(m_context.studenci.count() - 1); });
+    connect(m_recompute, &QPushButton::clicked, this, &AccountPage::recomputeBalance);
+
+    AccountCommands &commands = *m_commands;
+    connect(m_header, &AccountHeaderPanel::settleRequested, this, [this, &commands] {
+        change([&commands](int id) { commands.setSettled(id, true); });
+    });
+    connect(m_header, &AccountHeaderPanel::unlockRequested, this, [this, &commands] {
+        change([&commands](int id) { commands.setSettled(id, false); });
+    });
+    connect(m_header, &AccountHeaderPanel::unlockCodeRequested, this, [this] {
+        if (m_context.askServiceCode && m_context.askServiceCode(this))
+            m_header->toggleUnlock();
+    });
+    connect(m_header, &AccountHeaderPanel::archiveRequested, this, [this, &commands] {
+        change([&commands](int id) { commands.toggleFinancialArchive(id, QDateTime::currentDateTime()); });
+    });
+    connect(m_header, &AccountHeaderPanel::invoiceToggleRequested, this,
+            [this, &commands] { change([&commands](int id) { commands.toggleInvoice(id); }); });
+    connect(m_header, &AccountHeaderPanel::autoInvoiceToggleRequested, this,
+            [this, &commands] { change([&commands](int id) { commands.toggleAutoInvoice(id); }); });
+    connect(m_header, &AccountHeaderPanel::premiumAcceptRequested, this,
+            [this, &commands] { change([&commands](int id) { commands.acceptPremium(id); }); });
+    connect(m_header, &AccountHeaderPanel::accountKindChosen, this, [this, &commands](int kind) {
+        change([&commands, this, kind](int id) {
+            commands.changeAccountKind(id, kind);
+            const QSignalBlocker quiet(&m_context.studenci);
+            m_context.studenci.open();
+        });
+    });
+    connect(m_header, &AccountHeaderPanel::paymentSchemeEntered, this,
+            [this](int scheme) { m_schemeChange->remember(scheme); });
+    connect(m_header, &AccountHeaderPanel::paymentSchemeChosen, this, &AccountPage::changeScheme);
+    connect(m_header, &AccountHeaderPanel::tuitionSchemesRequested, this, [this] {
+        const StudentRegister &s = m_context.studenci;
+        emit tuitionSchemesRequested(s.value(QStringLiteral("Plan")).toInt(), s.value(QStringLiteral("Tryb")).toInt(),
+                                     s.value(QStringLiteral("Kierunek")).toInt(),
+                                     s.value(QStringLiteral("Specjalnosc")).toInt());
+    });
+    connect(m_header, &AccountHeaderPanel::printedSpecialisationRequested, this, &AccountPage::editPrintedSpecialisation);
+    connect(m_header, &AccountHeaderPanel::additionalServicesToggled, this, &AccountPage::changeAdditionalServices);
+}
+
+AccountPage::~AccountPage() = default;
+
+void AccountPage::buildTabs()
+{
+    m_tabs->addTab(m_payments, QStringLiteral("Wpłaty"));
+    m_tabs->addTab(m_arrears, QStringLiteral("Zaległości"));
+    m_tabs->addTab(m_charges, QStringLiteral("Obciążenia"));
+    m_tabs->addTab(m_collection, QStringLiteral("Windykacja"));
+    m_tabs->addTab(placeholder(QStringLiteral("Lista stypendiów studenta jeszcze niedostępna.")), QStringLiteral("Stypendia"));
+    m_tabs->addTab(placeholder(QStringLiteral("Decyzje stypendialne jeszcze niedostępne.")), QStringLiteral("Decyzje"));
+    m_tabs->addTab(placeholder(QStringLiteral("Historia zmian konta jeszcze niedostępna.")), QStringLiteral("Historia"));
+    m_tabs->addTab(placeholder(QStringLiteral("Miesiące studenta jeszcze niedostępne.")), QStringLiteral("Miesiące"));
+    connect(m_tabs, &QTabWidget::currentChanged, this, &AccountPage::rebuildList);
+    connect(m_arrears, &ChargesTab::chargeChanged, this, &AccountPage::rebuildList);
+    connect(m_charges, &ChargesTab::chargeChanged, this, &AccountPage::rebuildList);
+}
+
+void AccountPage::setChargeRegeneration(std::function<void(int studentId)> regenerate)
+{
+    m_regenerate = std::move(regenerate);
+    m_header->setSchemeChangeAvailable(bool(m_regenerate));
+}
+
+bool AccountPage::mayModify() const
+{
+    return m_context.permit && m_context.permit(QStringLiteral("Modyfikacja"));
+}
+
+void AccountPage::studentChanged()
+{
+    if (!m_refreshing)
+        refresh();
+}
+
+void AccountPage::refresh()
+{
+    const FlagGuard guard(m_refreshing);
+    StudentRegister &studenci = m_context.studenci;
+    const int id = studenci.currentId();
+    try {
+        if (id != 0) {
+            if (m_commands->repairDefaults(id, studenci.value(QStringLiteral("rodzajKonta")),
+                                           studenci.value(QStringLiteral("StudentNeedInv")),
+                                           studenci.value(QStringLiteral("ChceFakture"))))
+                studenci.refreshCurrent();
+            if (!m_batchMode)
+                m_commands->addPaymentMonths(id);
+        }
+        showHeader();
+        showBalance(id);
+        m_arrears->setStudent(id);
+        m_charges->setStudent(id);
+        rebuildList();
+    } catch (const DatabaseError &failure) {
+        QMessageBox::critical(this, QStringLiteral("Błąd"), failure.serverText());
+    }
+    updateNavigation();
+}
+
+void AccountPage::showHeader()
+{
+    const StudentRegister &studenci = m_context.studenci;
+    const TObiekty &catalogue = m_context.catalogue;
+    const AccountHeader::CatalogueNames names{
+        catalogue.Plany.GetNazwa(studenci.value(QStringLiteral("Plan")).toInt()),
+        catalogue.Tryby.GetNazwa(studenci.value(QStringLiteral("Tryb")).toInt()),
+        catalogue.Kierunki.GetNazwa(studenci.value(QStringLiteral("Kierunek")).toInt()),
+        catalogue.Specjalnosci.GetNazwa(studenci.value(QStringLiteral("Specjalnosc")).toInt())};
+    const AccountHeader header =
+        AccountHeader::of([&studenci](const QString &column) { return studenci.value(column); }, names);
+    m_header->display(header);
+    const int id = studenci.currentId();
+    m_header->setPayer(id != 0 && m_context.payerText ? m_context.payerText(id) : QString());
+
+    const AccountCommands::AddCommands add = AccountCommands::addCommands(header.settled, mayModify());
+    m_payments->setAddCommands(add);
+    m_arrears->setAddCommands(add);
+    m_charges->setAddCommands(add);
+}
+
+void AccountPage::showBalance(int studentId)
+{
+    if (studentId == 0) {
+        m_header->setBalance({}, {}, {});
+        return;
+    }
+    Database &database = m_context.database;
+    const StudentRegister &studenci = m_context.studenci;
+    const QVariant studentLcid = studenci.value(QStringLiteral("lcid"));
+    const auto chargeLcid = firstLcid(database,
+        QStringLiteral("select top 1 lcid from obciazenia where IDStudenta = :s order by DataWymagalnosci, IDObciazenia"),
+        studentId);
+    const auto paymentLcid = chargeLcid ? std::nullopt
+                                        : firstLcid(database,
+                                              QStringLiteral("select top 1 lcid from wplaty where IDStudenta = :s "
+                                                             "order by data, zaco"),
+                                              studentId);
+    const QVariant paid = database.scalar(QStringLiteral("select sum(Kwota) from wplaty where IDStudenta = :s"),
+                                          {{QStringLiteral("s"), studentId}});
+    m_header->setBalance(
+        AccountDisplay::studentSaldo(studenci.value(QStringLiteral("saldo")), false, chargeLcid, paymentLcid, studentLcid),
+        AccountDisplay::studentOdsetki(studenci.value(QStringLiteral("odsetki")), false, studentLcid),
+        AccountDisplay::totalPaid(paid, studentLcid));
+}
+
+void AccountPage::rebuildList()
+{
+    const int studentId = m_context.studenci.currentId();
+    const bool scholarshipsOnly = m_context.permit && m_context.permit(onlyScholarships);
+    try {
+        switch (m_tabs->currentIndex()) {
+        case Wplaty:
+            m_progress->run(Tw_obciazenia::Wplaty, scholarshipsOnly, [&](const Tw_obciazenia::Progress &progress) {
+                m_payments->setRows(m_lists->payments(studentId, progress));
+            });
+            break;
+        case Zaleglosci:
+            m_progress->run(Tw_obciazenia::Zaleglosci, scholarshipsOnly, [&](const Tw_obciazenia::Progress &progress) {
+                m_arrears->setRows(m_lists->arrears(
+                    studentId, m_today(), [](const QDate &day) { return HolidayCalendar::instance().nextWorkingDay(day); },
+                    progress));
+            });
+            break;
+        case Obciazenia:
+            m_progress->run(Tw_obciazenia::Obciazenia, scholarshipsOnly, [&](const Tw_obciazenia::Progress &progress) {
+                m_charges->setRows(m_lists->charges(studentId, progress));
+            });
+            break;
+        case Windykacja:
+            m_collection->setStudent(studentId);
+            break;
+        default:
+            break;
+        }
+    } catch (const DatabaseError &failure) {
+        QMessageBox::critical(this, QStringLiteral("Błąd"), failure.serverText());
+    }
+}
+
+void AccountPage::showTab(Tab tab)
+{
+    m_tabs->setCurrentIndex(tab);
+}
+
+void AccountPage::moveTo(int position)
+{
+    StudentRegister &studenci = m_context.studenci;
+    if (position < 0 || position >= studenci.count())
+        return;
+    const int id = studenci.ids().at(position);
+    try {
+        BalanceEngine engine(m_context.database);
+        engine.setUserName(m_context.userName);
+        engine.recompute(id);
+    } catch (const std::exception &failure) {
+        QMessageBox::warning(this, QStringLiteral("Saldo"), QString::fromStdString(failure.what()));
+    }
+    studenci.locate(id);
+}
+
+void AccountPage::recomputeBalance()
+{
+    StudentRegister &studenci = m_context.studenci;
+    const int id = studenci.currentId();
+    if (id == 0)
+        return;
+    try {
+        BalanceEngine engine(m_context.database);
+        engine.setUserName(m_context.userName);
+        engine.recompute(id);
+    } catch (const std::exception &failure) {
+        QMessageBox::warning(this, QStringLiteral("Saldo"), QString::fromStdString(failure.what()));
+    }
+    studenci.refreshCurrent();
+}
+
+void AccountPage::pageShown()
+{
+    recomputeBalance();
+}
+
+void AccountPage::updateNavigation()
+{
+    const StudentRegister &studenci = m_context.studenci;
+    m_first->setEnabled(!studenci.isEmpty() && !studenci.isFirst());
+    m_prior->setEnabled(!studenci.isEmpty() && !studenci.isFirst());
+    m_next->setEnabled(!studenci.isEmpty() && !studenci.isLast());
+    m_last->setEnabled(!studenci.isEmpty() && !studenci.isLast());
+    m_recompute->setEnabled(!studenci.isEmpty());
+}
+
+void AccountPage::change(const std::function<void(int studentId)> &command)
+{
+    const int id = m_context.studenci.currentId();
+    if (id == 0)
+        return;
+    try {
+        command(id);
+    } catch (const DatabaseError &failure) {
+        QMessageBox::critical(this, QStringLiteral("Błąd"), failure.serverText());
+    }
+    m_context.studenci.refreshCurrent();
+}
+
+void AccountPage::changeScheme(int scheme)
+{
+    const int id = m_context.studenci.currentId();
+    if (id == 0 || !m_regenerate)
+        return;
+    const bool confirmed = QMessageBox::question(this, PaymentSchemeChange::caption, PaymentSchemeChange::question,
+                                                 QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes;
+    try {
+        if (!confirmed) {
+            m_schemeChange->reject(id);
+            m_context.studenci.refreshCurrent();
+            return;
+        }
+        m_schemeChange->confirm(id, scheme);
+        m_regenerate(id);
+    } catch (const DatabaseError &failure) {
+        QMessageBox::critical(this, QStringLiteral("Błąd"), failure.serverText());
+    }
+    recomputeBalance();
+    QMessageBox::critical(this, PaymentSchemeChange::checkChargesCaption, PaymentSchemeChange::checkChargesText);
+}
+
+void AccountPage::editPrintedSpecialisation()
+{
+    bool ok = false;
+    const QString name = QInputDialog::getText(this, QStringLiteral("Nazwa specjalności drukowana na fakturze"),
+                                               QStringLiteral("Nazwa specjalności drukowana na fakturze"),
+                                               QLineEdit::Normal,
+                                               m_context.studenci.value(QStringLiteral("specjalnosc2")).toString(), &ok);
+    if (ok)
+        change([this, &name](int id) { m_commands->setPrintedSpecialisation(id, name); });
+}
+
+void AccountPage::changeAdditionalServices(bool ticked)
+{
+    const QString previous = m_context.studenci.value(QStringLiteral("ktoDodatkoweUwagi")).toString();
+    const QString question = m_commands->additionalServicesQuestion(ticked, previous);
+    if (!question.isEmpty()
+        && QMessageBox::question(this, QStringLiteral("Potwierdzenie"), question, QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes) {
+        m_context.studenci.refreshCurrent();
+        return;
+    }
+    change([this, ticked, &previous](int id) { m_commands->setAdditionalServices(id, ticked, previous); });
+}

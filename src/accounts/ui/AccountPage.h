@@ -1,0 +1,121 @@
+#pragma once
+
+#include "accounts/AccountHeader.h"
+
+#include <QDate>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class AccountCommands;
+class AccountHeaderPanel;
+class AccountLists;
+class ChargesTab;
+class CollectionTab;
+class Database;
+class PaymentSchemeChange;
+class PaymentsTab;
+class QPushButton;
+class QTabWidget;
+class StudentRegister;
+class TObiekty;
+class Tw_obciazenia;
+
+// What the account page works with: the program's connection, the register
+// with the current student, the catalogue and the logged-in user.
+struct AccountPageContext
+{
+    Database &database;
+    StudentRegister &studenci;
+    TObiekty &catalogue;
+    QString userName;
+    std::function<bool(const QString &permission)> permit;
+    // Who pays for a student (the payer's or the student's own name and address).
+    std::function<QString(int studentId)> payerText;
+    // The service code of the account page.
+    std::function<bool(QWidget *parent)> askServiceCode;
+};
+
+// The account page (page 0 of the main window): the current student's header
+// with its commands, the account tabs and the navigation through the register.
+class AccountPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum Tab { Wplaty = 0, Zaleglosci, Obciazenia, Windykacja, Stypendia, Decyzje, Historia, Miesiace };
+
+    explicit AccountPage(AccountPageContext context, QWidget *parent = nullptr);
+    ~AccountPage() override;
+
+    // Regenerates a student's charges after a payment-scheme change; the
+    // change is offered only once this is given.
+    void setChargeRegeneration(std::function<void(int studentId)> regenerate);
+    // The batch run skips the student's months.
+    void setBatchMode(bool batch) { m_batchMode = batch; }
+    // The day the arrears are counted to (tests).
+    void setToday(std::function<QDate()> today) { m_today = std::move(today); }
+
+    // Shows the current student again.
+    void refresh();
+    // The page was shown: the balance is recomputed and shown.
+    void pageShown();
+    // Recomputes the current student's balance and interest ("Przelicz saldo i odsetki").
+    void recomputeBalance();
+    // Opens the tab a found student is shown on.
+    void showTab(Tab tab);
+
+    AccountHeaderPanel *header() const { return m_header; }
+    QTabWidget *tabs() const { return m_tabs; }
+    PaymentsTab *paymentsTab() const { return m_payments; }
+    ChargesTab *arrearsTab() const { return m_arrears; }
+    ChargesTab *chargesTab() const { return m_charges; }
+    CollectionTab *collectionTab() const { return m_collection; }
+    QPushButton *firstButton() const { return m_first; }
+    QPushButton *priorButton() const { return m_prior; }
+    QPushButton *nextButton() const { return m_next; }
+    QPushButton *lastButton() const { return m_last; }
+    QPushButton *recomputeButton() const { return m_recompute; }
+
+signals:
+    // "Pokaż schematy czesnego": the tuition page for the student's plan, mode, field and specialisation.
+    void tuitionSchemesRequested(int plan, int tryb, int kierunek, int specjalnosc);
+
+private:
+    void buildTabs();
+    void studentChanged();
+    void showHeader();
+    void showBalance(int studentId);
+    void rebuildList();
+    void moveTo(int position);
+    void updateNavigation();
+    bool mayModify() const;
+    // Runs a command that changes the student row, then shows the student again.
+    void change(const std::function<void(int studentId)> &command);
+    void changeScheme(int scheme);
+    void editPrintedSpecialisation();
+    void changeAdditionalServices(bool ticked);
+
+    AccountPageContext m_context;
+    std::unique_ptr<AccountCommands> m_commands;
+    std::unique_ptr<AccountLists> m_lists;
+    std::unique_ptr<PaymentSchemeChange> m_schemeChange;
+    std::function<void(int)> m_regenerate;
+    std::function<QDate()> m_today;
+    bool m_batchMode = false;
+    bool m_refreshing = false;
+
+    AccountHeaderPanel *m_header;
+    QTabWidget *m_tabs;
+    PaymentsTab *m_payments;
+    ChargesTab *m_arrears;
+    ChargesTab *m_charges;
+    CollectionTab *m_collection;
+    Tw_obciazenia *m_progress;
+    QPushButton *m_first;
+    QPushButton *m_prior;
+    QPushButton *m_next;
+    QPushButton *m_last;
+    QPushButton *m_recompute;
+};

@@ -1,0 +1,136 @@
+#include "AccountFixture.h"
+
+#include "accounts/StudentSearch.h"
+
+#include <QStringList>
+
+namespace {
+
+using Action = StudentSearch::Action;
+
+class StudentSearchTest : public AccountFixture
+{
+protected:
+    int student(const QString &nazwisko, const QString &album, int status)
+    {
+        return int(m_db->insertReturningId(
+            QStringLiteral("insert into studenci (Nazwisko, Imie, NumerAlbumu, status) values (:n, 'Jan', :a, :s)"),
+            {{QStringLiteral("n"), nazwisko}, {QStringLiteral("a"), album}, {QStringLiteral("s"), status}}));
+    }
+
+    static QStringList surnames(const QList<StudentSearch::Row> &rows)
+    {
+        QStringList names;
+        for (const auto &row : rows)
+            names << row.nazwisko;
+        return names;
+    }
+
+    StudentSearch search{*m_db};
+};
+
+TEST(StudentSearchRules, TextDecidesWhatTheSearchPageDoes)
+{
+    const struct
+    {
+        const char *text;
+        Action action;
+    } cases[] = {
+        {"", Action::Ignore},          {"K", Action::Ignore},          {"7", Action::Ignore},
+        {"Ko", Action::SearchSurname}, {"12", Action::SearchAlbum},    {"12345S", Action::OpenAlbum},
+        // A small s is no scanner suffix: the text is a surname.
+        {"12345s", Action::SearchSurname},
+        // -666 stands for "not a number".
+        {"-666", Action::SearchSurname}, {"-666S", Action::SearchSurname}, {"-12", Action::SearchAlbum},
+        {"S", Action::Ignore},         {"AS", Action::SearchSurname},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(StudentSearch::classify(QString::fromUtf8(c.text)), c.action) << c.text;
+    EXPECT_EQ(StudentSearch::scannedAlbum(QStringLiteral("12345S")), QStringLiteral("12345"));
+}
+
+TEST(StudentSearchRules, StatusConditionAndEscapedPattern)
+{
+    EXPECT_EQ(StudentSearch::statusCondition(true), QStringLiteral(" and [status]=0 "));
+    EXPECT_EQ(StudentSearch::statusCondition(false), QStringLiteral(" and [status]<>999 "));
+    EXPECT_EQ(StudentSearch::prefixPattern(QStringLiteral("Ko")), QStringLiteral("Ko%"));
+    EXPECT_EQ(StudentSearch::prefixPattern(QStringLiteral("5%_[!'")), QStringLiteral("5!%!_![!!'%"));
+}
+
+TEST_F(StudentSearchTest, TwoLettersListSurnamesStartingWithThemActiveOnlyWhileTicked)
+{
+    student(QStringLiteral("Kowalski"), QStringLiteral("100"), 0);
+    student(QStringLiteral("Kozłowska"), QStringLiteral("101"), 3);
+    student(QStringLiteral("Nowak"), QStringLiteral("102"), 0);
+    student(QStringLiteral("Makowski"), QStringLiteral("103"), 0);
+
+    EXPECT_TRUE(search.find(QStringLiteral("K"), false).isEmpty());
+    EXPECT_EQ(surnames(search.find(QStringLiteral("Ko"), true)), QStringList{QStringLiteral("Kowalski")});
+    EXPECT_EQ(surnames(search.find(QStringLiteral("ko"), false)),
+              (QStringList{QStringLiteral("Kowalski"), QStringLiteral("Kozłowska")}));
+    EXPECT_EQ(surnames(search.find(QStringLiteral("KOZŁ"), false)), QStringList{QStringLiteral("Kozłowska")});
+}
+
+TEST_F(StudentSearchTest, WholeNumberSearchesAlbumNumbersAndScannedAlbumFindsTheStudent)
+{
+    const int kowalski = student(QStringLiteral("Kowalski"), QStringLiteral("12345"), 0);
+    student(QStringLiteral("Nowak"), QStringLiteral("12399"), 0);
+    student(QStringLiteral("12345s"), QStringLiteral("5"), 0);
+
+    EXPECT_EQ(surnames(search.find(QStringLiteral("123"), true)),
+              (QStringList{QStringLiteral("Kowalski"), QStringLiteral("Nowak")}));
+    EXPECT_TRUE(search.find(QStringLiteral("12345S"), true).isEmpty());
+    EXPECT_EQ(search.studentWithAlbum(StudentSearch::scannedAlbum(QStringLiteral("12345S"))), kowalski);
+    EXPECT_EQ(search.studentWithAlbum(QStringLiteral("999")), 0);
+    EXPECT_EQ(surnames(search.find(QStringLiteral("12345s"), true)), QStringList{QStringLiteral("12345s")});
+}
+
+TEST_F(StudentSearchTest, TypedWildcardsAndApostrophesAreTakenLiterally)
+{
+    student(QStringLiteral("O'Brien"), QStringLiteral("1"), 0);
+    student(QStringLiteral("K_x"), QStringLiteral("2"), 0);
+    student(QStringLiteral("Kax"), QStringLiteral("3"), 0);
+    student(QStringLiteral("100%"), QStringLiteral("4"), 0);
+    student(QStringLiteral("1000"), QStringLiteral("5"), 0);
+
+    EXPECT_EQ(surnames(search.find(QStringLiteral("O'B"), true)), QStringList{QStringLiteral("O'Brien")});
+    EXPECT_EQ(surnames(search.find(QStringLiteral("K_"), true)), QStringList{QStringLiteral("K_x")});
+    EXPECT_EQ(surnames(search.find(QStringLiteral("%a"), true)), QStringList{});
+    EXPECT_EQ(surnames(search.find(QStringLiteral("[K"), true)), QStringList{});
+    EXPECT_EQ(surnames(search.find(QStringLiteral("100%"), true)), QStringList{QStringLiteral("100%")});
+}
+
+TEST_F(StudentSearchTest, PremiumListHoldsUnacceptedChangesBySurname)
+{
+    const auto premium = [this](const char *name, QVariant premiumFlag, QVariant set, QVariant accepted) {
+        m_db->execute(QStringLiteral("insert into studenci (Nazwisko, status, premium, premiumset, premiumakcept) "
+                                     "values (:n, 0, :p, :s, :a)"),
+                      {{QStringLiteral("n"), QString::fromUtf8(name)},
+                       {QStringLiteral("p"), premiumFlag},
+                       {QStringLiteral("s"), set},
+                       {QStringLiteral("a"), accepted}});
+    };
+    premium("Zielińska", 1, 1, QVariant());
+    premium("Adamski", 1, 1, 0);
+    premium("Bąk", 1, 1, 1);
+    premium("Cichy", 1, QVariant(), 0);
+    premium("Dudek", QVariant(), 1, 0);
+
+    EXPECT_EQ(surnames(search.premiumChanges()), (QStringList{QStringLiteral("Adamski"), QStringLiteral("Zielińska")}));
+}
+
+TEST_F(StudentSearchTest, DialogFindsBySurnamePrefixOrExactAlbumWithStatusName)
+{
+    student(QStringLiteral("Kowalski"), QStringLiteral("12345"), 0);
+    student(QStringLiteral("Kowalczyk"), QStringLiteral("123"), 3);
+
+    const auto bySurname = search.findForDialog(QStringLiteral("Kowal"), StudentSearch::Criterion::Nazwisko, false);
+    ASSERT_EQ(bySurname.size(), 2);
+    const auto byAlbum = search.findForDialog(QStringLiteral("123"), StudentSearch::Criterion::NumerAlbumu, false);
+    ASSERT_EQ(byAlbum.size(), 1);
+    EXPECT_EQ(byAlbum.first().nazwisko, QStringLiteral("Kowalczyk"));
+    EXPECT_FALSE(byAlbum.first().status.isEmpty());
+    EXPECT_TRUE(search.findForDialog(QStringLiteral("123"), StudentSearch::Criterion::NumerAlbumu, true).isEmpty());
+}
+
+} // namespace
