@@ -70,7 +70,8 @@ TEST_F(DemoData, GeneratedDatabaseIsPopulatedAndConsistent)
     EXPECT_GT(count("select count(*) from studenci where Nazwisko like '%ł%' or Imie like '%ł%'"), 0);
     EXPECT_GT(count("select count(*) from procenty where od < '2022-01-01'"), 0);
     EXPECT_EQ(count("select count(*) from users"), 3);
-    EXPECT_EQ(count("select count(*) from obciazenia where DataWymagalnosci > :d and dodano = 1"), 0);
+    EXPECT_EQ(count("select count(*) from studenci where DataSalda is null"), 0) << "every balance computed";
+    EXPECT_GT(count("select count(*) from studenci where Saldo < 0"), 0) << "some students owe money";
 
     const QStringList problems = DemoConsistencyCheck::problems(*database);
     EXPECT_TRUE(problems.isEmpty()) << problems.mid(0, 5).join('\n').toStdString();

@@ -6,6 +6,7 @@
 #include "DemoUserWriter.h"
 #include "PolishHolidays.h"
 
+#include "accounts/BalanceEngine.h"
 #include "core/Database.h"
 #include "core/EmbeddedSchema.h"
 #include "core/HolidayYearFile.h"
@@ -56,12 +57,19 @@ DemoDataGenerator::Summary DemoDataGenerator::generate(const QString &databaseFi
             progress(id, m_options.students);
     }
     accounts.writePaymentsAndDocuments();
+
+    // Balances as the nightly run leaves them, computed at noon of the day the
+    // data is made for, so that the same options give the same figures.
+    const int firstYear = catalogue.specialisations.constFirst().start.year();
+    writeHolidayFiles(firstYear, std::max(m_options.today.year(), catalogue.specialisations.constLast().start.year() + 2) + 1);
+    BalanceEngine balances(*database);
+    const QDateTime noon(m_options.today, QTime(12, 0));
+    for (int id = 1; id <= m_options.students; ++id)
+        balances.recompute(id, noon);
     transaction.commit();
 
     summary.students = m_options.students;
     summary.charges = accounts.chargeCount();
     summary.payments = accounts.paymentCount();
-    const int firstYear = catalogue.specialisations.constFirst().start.year();
-    writeHolidayFiles(firstYear, std::max(m_options.today.year(), catalogue.specialisations.constLast().start.year() + 2) + 1);
     return summary;
 }
