@@ -1,4 +1,5 @@
 #include "app/Startup.h"
+#include "core/DBConnect.h"
 #include "core/Database.h"
 #include "core/EmbeddedSchema.h"
 #include "core/SqlQuery.h"
@@ -76,6 +77,17 @@ TEST(Startup, SaldoRecomputesEveryActiveStudentWithoutLoginAndEnds)
     ASSERT_TRUE(students.next());
     EXPECT_EQ(students.money(1), Money());
     EXPECT_TRUE(students.dateTime(2).isValid());
+}
+
+TEST(Startup, SaldoThatCannotOpenItsDatabaseEndsWithAFailureCode)
+{
+    TempHome home;
+    TDBTarrow().SetDatabaseName(QStringLiteral("/proc/orvenda-brak/baza"));
+    NoDialogWatch watch;
+    Startup::Options options;
+    options.batchDelayMs = 0;
+    EXPECT_NE(Startup(CommandLine({"orvenda", "-saldo"}), options).run(), 0);
+    EXPECT_FALSE(watch.sawDialog()) << "a nightly job reports on the error stream, not in a window";
 }
 
 } // namespace
