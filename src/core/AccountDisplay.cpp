@@ -26,6 +26,15 @@ QString studentSaldo(const QVariant &saldo, bool inserting, const std::optional<
     return CurrFormatFromLCID(currencyOf(lcid), SqlValue::toMoney(saldo));
 }
 
+std::optional<std::uint32_t> balanceColour(const QVariant &saldo)
+{
+    if (saldo.isNull())
+        return std::nullopt;
+    constexpr std::uint32_t darkGreen = 0x8B00;
+    constexpr std::uint32_t red = 0x0000FF;
+    return SqlValue::toMoney(saldo).isNegative() ? red : darkGreen;
+}
+
 QString studentOdsetki(const QVariant &odsetki, bool inserting, const QVariant &studentLcid)
 {
     if (inserting || odsetki.isNull())

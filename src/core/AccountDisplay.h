@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <cstdint>
 #include <optional>
 
 // How account fields are shown. The stored values stay as they are.
@@ -21,6 +22,9 @@ int currencyOf(const QVariant &lcid);
 // when the student has payments, else the student's own.
 QString studentSaldo(const QVariant &saldo, bool inserting, const std::optional<QVariant> &currentChargeLcid,
                      const std::optional<QVariant> &currentPaymentLcid, const QVariant &studentLcid);
+// The colour of the balance field (a Windows colour value): none for a null
+// balance, dark green from zero up, red below zero.
+std::optional<std::uint32_t> balanceColour(const QVariant &saldo);
 // A student's interest, in the student's currency; nothing when null or inserting.
 QString studentOdsetki(const QVariant &odsetki, bool inserting, const QVariant &studentLcid);
 // An amount in the currency of its own row.

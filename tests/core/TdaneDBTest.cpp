@@ -116,6 +116,9 @@ TEST(AccountDisplay, BalanceIsShownInTheCurrencyOfTheAccount)
     for (const Case &c : cases)
         EXPECT_EQ(AccountDisplay::studentSaldo(saldo, false, c.charge, c.payment, c.student), c.shown);
     EXPECT_EQ(AccountDisplay::studentSaldo(QVariant(), false, std::nullopt, std::nullopt, QVariant(1045)), "");
+    EXPECT_FALSE(AccountDisplay::balanceColour(QVariant()).has_value());
+    EXPECT_EQ(AccountDisplay::balanceColour(0.0), 0x8B00u) << "zero is dark green";
+    EXPECT_EQ(AccountDisplay::balanceColour(-0.0001), 0x0000FFu);
     EXPECT_EQ(AccountDisplay::studentSaldo(saldo, true, std::nullopt, std::nullopt, QVariant(1045)), "");
 }
 

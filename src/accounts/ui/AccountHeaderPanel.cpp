@@ -1,6 +1,7 @@
 #include "accounts/ui/AccountHeaderPanel.h"
 
 #include "accounts/AccountCommands.h"
+#include "ui/ColorRef.h"
 #include "ui/PendingCommand.h"
 
 #include <QCheckBox>
@@ -274,9 +275,14 @@ void AccountHeaderPanel::setPayer(const QString &text)
     m_payer->setToolTip(text);
 }
 
-void AccountHeaderPanel::setBalance(const QString &saldo, const QString &odsetki, const QString &totalPaid)
+void AccountHeaderPanel::setBalance(const QString &saldo, const QString &odsetki, const QString &totalPaid,
+                                    std::optional<std::uint32_t> saldoColour)
 {
     m_saldo->setText(saldo);
+    QPalette palette = m_odsetki->palette();
+    if (saldoColour)
+        palette.setColor(QPalette::WindowText, ColorRef::toColor(*saldoColour));
+    m_saldo->setPalette(palette);
     m_odsetki->setText(odsetki);
     m_totalPaid->setText(totalPaid);
 }

@@ -4,6 +4,9 @@
 
 #include <QFrame>
 
+#include <cstdint>
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -21,7 +24,9 @@ public:
 
     void display(const AccountHeader &header);
     void setPayer(const QString &text);
-    void setBalance(const QString &saldo, const QString &odsetki, const QString &totalPaid);
+    // `saldoColour` is a Windows colour value; without one the field keeps the text colour.
+    void setBalance(const QString &saldo, const QString &odsetki, const QString &totalPaid,
+                    std::optional<std::uint32_t> saldoColour = std::nullopt);
     // A payment-scheme change can only be carried out with serial charge generation.
     void setSchemeChangeAvailable(bool available);
 

@@ -268,7 +268,8 @@ void AccountPage::showBalance(int studentId)
     m_header->setBalance(
         AccountDisplay::studentSaldo(studenci.value(QStringLiteral("saldo")), false, chargeLcid, paymentLcid, studentLcid),
         AccountDisplay::studentOdsetki(studenci.value(QStringLiteral("odsetki")), false, studentLcid),
-        AccountDisplay::totalPaid(paid, studentLcid));
+        AccountDisplay::totalPaid(paid, studentLcid),
+        AccountDisplay::balanceColour(studenci.value(QStringLiteral("saldo"))));
 }
 
 void AccountPage::rebuildList()
