@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -24,26 +23,22 @@ const QString missingAdd = QStringLiteral("dodawanie obciążeń (okno „Nowe o
 } // namespace
 
 ChargesTab::ChargesTab(Kind kind, Database &database, QWidget *parent)
-    : QWidget(parent)
+    : AccountListTab(QStringLiteral("Obciążenie"), missingAdd, parent)
     , m_kind(kind)
     , m_database(database)
-    , m_list(new MarkupListWidget(this))
-    , m_details(new QGroupBox(QStringLiteral("Obciążenie"), this))
-    , m_title(new QLineEdit(m_details))
-    , m_amount(new QLineEdit(m_details))
-    , m_due(new QDateEdit(m_details))
-    , m_trancheName(new QLabel(m_details))
-    , m_trancheChoice(new QComboBox(m_details))
-    , m_setTranche(new QPushButton(QStringLiteral("Przypisz transzę"), m_details))
-    , m_settled(new QLabel(QStringLiteral("Konto rozliczone"), this))
-    , m_add(new QPushButton(QStringLiteral("Dodaj..."), this))
+    , m_title(new QLineEdit(details()))
+    , m_amount(new QLineEdit(details()))
+    , m_due(new QDateEdit(details()))
+    , m_trancheName(new QLabel(details()))
+    , m_trancheChoice(new QComboBox(details()))
+    , m_setTranche(new QPushButton(QStringLiteral("Przypisz transzę"), details()))
 {
-    m_list->setObjectName(kind == Kind::Zaleglosci ? QStringLiteral("ListaZaleglosci") : QStringLiteral("ListaObciazen"));
+    list()->setObjectName(kind == Kind::Zaleglosci ? QStringLiteral("ListaZaleglosci") : QStringLiteral("ListaObciazen"));
     m_due->setCalendarPopup(true);
     m_due->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     m_amount->setAlignment(Qt::AlignRight);
 
-    auto *form = new QFormLayout(m_details);
+    auto *form = new QFormLayout(details());
     form->setLabelAlignment(Qt::AlignRight);
     form->addRow(QStringLiteral("Tytuł:"), m_title);
     form->addRow(QStringLiteral("Kwota:"), m_amount);
@@ -59,49 +54,18 @@ ChargesTab::ChargesTab(Kind kind, Database &database, QWidget *parent)
         form->addRow(QStringLiteral("Transza:"), tranche);
         m_trancheName->hide();
     }
-    m_details->setMinimumWidth(320);
-    m_details->hide();
+    details()->setMinimumWidth(320);
 
-    m_settled->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
-    m_settled->hide();
-    PendingCommand::mark(*m_add, missingAdd);
-
-    auto *commands = new QHBoxLayout;
-    commands->addWidget(m_add);
-    commands->addWidget(m_settled);
-    commands->addStretch(1);
-
-    auto *side = new QVBoxLayout;
-    side->addWidget(m_details);
-    side->addStretch(1);
-
-    auto *body = new QHBoxLayout;
-    body->addWidget(m_list, 3);
-    body->addLayout(side, 2);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(body, 1);
-    layout->addLayout(commands);
-
-    connect(m_list, &MarkupListWidget::selectedIdChanged, this, &ChargesTab::showDetails);
+    connect(list(), &MarkupListWidget::selectedIdChanged, this, &ChargesTab::showDetails);
     connect(m_title, &QLineEdit::editingFinished, this, &ChargesTab::saveFields);
     connect(m_amount, &QLineEdit::editingFinished, this, &ChargesTab::saveFields);
     connect(m_setTranche, &QPushButton::clicked, this, &ChargesTab::saveTranche);
 }
 
-void ChargesTab::setRows(const QList<MarkupRow> &rows)
-{
-    const int selected = m_list->selectedId();
-    m_list->setRows(rows);
-    if (selected != 0)
-        m_list->selectId(selected);
-}
-
 void ChargesTab::setAddCommands(const AccountCommands::AddCommands &state)
 {
+    AccountListTab::setAddCommands(state);
     m_editable = state.enabled;
-    m_settled->setVisible(state.settledLabelVisible);
-    PendingCommand::markGated(*m_add, state.enabled, AccountCommands::blockedReason(state), missingAdd);
     for (QWidget *field : std::initializer_list<QWidget *>{m_title, m_amount, m_due, m_trancheChoice, m_setTranche})
         field->setEnabled(state.enabled);
 }
@@ -120,7 +84,7 @@ void ChargesTab::showDetails(int chargeId)
         }
     }
     m_chargeId = details.id;
-    m_details->setVisible(details.id != 0);
+    this->details()->setVisible(details.id != 0);
     if (details.id == 0)
         return;
     const QSignalBlocker quietTitle(m_title);

@@ -10,6 +10,7 @@
 #include "support/TempHome.h"
 #include "ui/MarkupListWidget.h"
 
+#include <QGroupBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
