@@ -180,20 +180,20 @@ void DemoCatalogueWriter::writeSchemes(const DemoSpecialisation &specialisation)
 {
     SqlQuery instalment = m_database.prepare(QStringLiteral(
         "insert into raty (idspecjalnosci, czesne, data, tytul, lcid, rodzaj, NazwaSpec, NazwaKier, NazwaTryb, "
-        "TytulFaktury, kod) values (:spec, :czesne, :data, :tytul, :lcid, :rodzaj, :nspec, :nkier, :ntryb, '', "
+        "TytulFaktury, kod) values (:idspecjalnosci, :czesne, :data, :tytul, :lcid, :rodzaj, :nazwaspecjalnosci, :nkier, :ntryb, '', "
         ":kod)"));
     const auto writeScheme = [&](const DemoSchemes &schemes, bool standard, const QString &code) {
         for (int kind = 0; kind < 4; ++kind) {
             if (!standard && kind == 3)
                 continue; // six instalments exist only as a standard scheme
             for (const DemoInstalment &row : schemes[kind]) {
-                instalment.bind("spec", standard ? 0 : specialisation.id)
+                instalment.bind("idspecjalnosci", standard ? 0 : specialisation.id)
                     .bind("czesne", row.amount)
                     .bind("data", row.due)
                     .bind("tytul", row.title)
                     .bind("lcid", specialisation.lcid)
                     .bind("rodzaj", kind)
-                    .bind("nspec", standard ? specialisation.name : QString())
+                    .bind("nazwaspecjalnosci", standard ? specialisation.name : QString())
                     .bind("nkier", specialisation.fieldName)
                     .bind("ntryb", specialisation.modeName)
                     .bind("kod", code)

@@ -24,7 +24,7 @@ DemoStudentWriter::DemoStudentWriter(Database &database, DemoRandom &random, con
         "kodprom, lcid, StudentNeedInv, ChceFakture, rodzajKonta, DataRozpoczecia, DataZakonczenia, DataPrzyjecia, "
         "DataE, rozliczone, jakieodsetki, premium, consent) "
         "values (:id, :nazwisko, :imie, :drugie, :plec, :urodzenie, :pesel, :album, :kadd, :umowa, :dataumowy, 1, "
-        ":plan, :tryb, :kierunek, :spec, :specnazwa, :semestr, :status, 1, :adres, :kod, :miasto, :woj, :adres, "
+        ":plan, :tryb, :kierunek, :specjalnosc, :nazwaspecjalnosci, :semestr, :status, 1, :adres, :kod, :miasto, :woj, :adres, "
         ":kod, :miasto, :woj, :mail, :telefon, :rodzaj, 10, :platnik, :kodprom, :lcid, :faktura, :faktura, 1, "
         ":start, :koniec, :przyjecie, :zgloszenie, 0, 0, :premium, 1)")));
 }
@@ -95,8 +95,8 @@ DemoStudent DemoStudentWriter::write(int id)
         .bind("plan", specialisation.planId)
         .bind("tryb", specialisation.modeId)
         .bind("kierunek", specialisation.fieldId)
-        .bind("spec", specialisation.id)
-        .bind("specnazwa", specialisation.name)
+        .bind("specjalnosc", specialisation.id)
+        .bind("nazwaspecjalnosci", specialisation.name)
         .bind("semestr", romanSemesters.at(semester - 1))
         .bind("status", student.status)
         .bind("adres", address.street)
