@@ -1,12 +1,12 @@
 #include "catalogue/TObciazenia.h"
 
+#include "core/CurrencyFormat.h"
 #include "core/Database.h"
 #include "core/SqlQuery.h"
 
 namespace {
 
 const QString chargeById = QStringLiteral("select * from obciazenia where idobciazenia= :ido");
-constexpr int polishLcid = 1045;
 
 } // namespace
 
@@ -38,7 +38,7 @@ int TObciazenia::Getlcid(int ido) const
     query.bind(QStringLiteral("ido"), ido);
     query.execute();
     if (!query.next() || query.isNull("lcid"))
-        return polishLcid;
+        return defaultCurrencyLcid;
     return query.toInt("lcid");
 }
 

@@ -3,6 +3,7 @@
 #include "catalogue/TKierunek.h"
 #include "catalogue/TPlan.h"
 #include "catalogue/TTryb.h"
+#include "core/CurrencyFormat.h"
 #include "core/Database.h"
 #include "core/SqlQuery.h"
 
@@ -13,7 +14,6 @@ const QString nazwaSpecjalnosci = QStringLiteral("NazwaSpecjalnosci");
 const QString kierunekColumn = QStringLiteral("Kierunek");
 const QString wylaczona = QStringLiteral("Wylaczona");
 const QString niePokazuj = QStringLiteral("NiePokazuj");
-constexpr int polishLcid = 1045;
 
 } // namespace
 
@@ -171,8 +171,8 @@ int TSpecjalnosc::GetCzesneLCID(int id) const
 {
     // Locale ids below 1000 are not valid Windows locales; rows from before
     // the currency column held zeros there.
-    const int lcid = Int(RowOfId(id), QStringLiteral("LCID"), polishLcid);
-    return lcid < 1000 ? polishLcid : lcid;
+    const int lcid = Int(RowOfId(id), QStringLiteral("LCID"), defaultCurrencyLcid);
+    return lcid < 1000 ? defaultCurrencyLcid : lcid;
 }
 
 void TSpecjalnosc::SetRate(int id, const QString &column, int lcid, Money amount)
