@@ -24,14 +24,14 @@ void StartupRepairs::run(const QDate &today, const QString &issuerName)
            {{QStringLiteral("jutro"), today.addDays(1)}});
     repair(QStringLiteral("update obciazenia set lcid=1045 where lcid is null"));
     repair(QStringLiteral("update obciazenia set lcid=1045 where lcid=-1"));
-    logRowsAbout(QStringLiteral("select IDW, IDStudenta, Kwota, ZaCo, DataZaplaty from wplaty where Data is null"),
-                 QStringLiteral("Usunięto wpłatę bez daty"));
-    repair(QStringLiteral("delete from wplaty where Data is null"));
+    if (logRowsAbout(QStringLiteral("select IDW, IDStudenta, Kwota, ZaCo, DataZaplaty from wplaty where Data is null"),
+                     QStringLiteral("Usunięto wpłatę bez daty")))
+        repair(QStringLiteral("delete from wplaty where Data is null"));
     repair(QStringLiteral("update raty set kod='' where kod is null"));
-    logRowsAbout(QStringLiteral("select IDObciazenia, IDStudenta, Kwota, ZaCo, DataWymagalnosci from obciazenia "
-                                "where kwota is null"),
-                 QStringLiteral("Usunięto obciążenie bez kwoty"));
-    repair(QStringLiteral("delete from Obciazenia where kwota is null"));
+    if (logRowsAbout(QStringLiteral("select IDObciazenia, IDStudenta, Kwota, ZaCo, DataWymagalnosci from obciazenia "
+                                    "where kwota is null"),
+                     QStringLiteral("Usunięto obciążenie bez kwoty")))
+        repair(QStringLiteral("delete from Obciazenia where kwota is null"));
     repair(QStringLiteral("update faktury set ktowys=:k where ktowys is null"), {{QStringLiteral("k"), issuerName}});
     repair(QStringLiteral("update obciazenia set zaplacone=0 where zaplacone is null"));
     widenRefusalReason();
@@ -49,7 +49,7 @@ void StartupRepairs::repair(const QString &sql, const QVariantHash &parameters)
     }
 }
 
-void StartupRepairs::logRowsAbout(const QString &sql, const QString &what)
+bool StartupRepairs::logRowsAbout(const QString &sql, const QString &what)
 {
     try {
         SqlQuery rows = m_database.prepare(sql);
@@ -60,8 +60,10 @@ void StartupRepairs::logRowsAbout(const QString &sql, const QString &what)
                 values << rows.columnName(column) + QLatin1Char('=') + rows.text(column);
             m_errorLog.SaveErrorLog(what + QStringLiteral(": ") + values.join(QStringLiteral(", ")), deletedRowClass);
         }
+        return true;
     } catch (const DatabaseError &error) {
         m_errorLog.SaveErrorLog(error.serverText(), repairErrorClass);
+        return false;
     }
 }
 

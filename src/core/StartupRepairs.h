@@ -21,7 +21,9 @@ public:
 
 private:
     void repair(const QString &sql, const QVariantHash &parameters = {});
-    void logRowsAbout(const QString &sql, const QString &what);
+    // Writes each row the statement finds to errorLog; false when the rows
+    // could not be read, and then they must not be deleted either.
+    bool logRowsAbout(const QString &sql, const QString &what);
     void widenRefusalReason();
 
     Database &m_database;
