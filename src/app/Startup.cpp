@@ -10,7 +10,7 @@
 #include "core/DatabaseError.h"
 #include "core/MainDatabase.h"
 #include "core/StudentRegister.h"
-#include "core/TdaneDB.h"
+#include "datamodule/TdaneDB.h"
 #include "security/TNewSecurity.h"
 #include "security/ui/FirstAdministratorDialog.h"
 #include "security/ui/LoginDialog.h"

@@ -19,7 +19,7 @@
 #include "core/HolidayCalendar.h"
 #include "core/PolishDates.h"
 #include "core/StudentRegister.h"
-#include "core/TdaneDB.h"
+#include "datamodule/TdaneDB.h"
 
 #include <QApplication>
 #include <QCloseEvent>

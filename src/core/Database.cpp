@@ -1,6 +1,7 @@
 #include "core/Database.h"
 
 #include "core/DatabaseError.h"
+#include "core/FileLog.h"
 #include "core/SqlQuery.h"
 #include "core/SqliteExtensions.h"
 #include "core/TsqlTranslator.h"
@@ -11,7 +12,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <atomic>
+
 namespace {
+
+std::atomic<Database::OpenResultPolicy> openResultPolicy{Database::OpenResultPolicy::Throw};
 
 QString newConnectionName()
 {
@@ -74,6 +79,46 @@ std::unique_ptr<Database> Database::openOdbc(const QString &odbcConnectionString
     return database;
 }
 
+void Database::setOpenResultPolicy(OpenResultPolicy policy)
+{
+    openResultPolicy = policy;
+}
+
+void Database::checkNoOpenResult(quint64 queryId, const QString &statement)
+{
+    for (const auto &[openId, openStatement] : std::as_const(m_openResults)) {
+        if (openId == queryId)
+            continue;
+        const QString text = QStringLiteral("Polecenie uruchomione, gdy połączenie ma jeszcze nieodczytany wynik "
+                                            "innego polecenia. Otwarty wynik: %1 Nowe polecenie: %2")
+                                 .arg(openStatement.simplified(), statement.simplified());
+        if (openResultPolicy == OpenResultPolicy::Throw)
+            throw DatabaseError(text, statement);
+        try {
+            FileLog::write(text);
+        } catch (const std::exception &) {
+            // errorLog still gets it once the open result is closed
+        }
+        m_unreportedViolations.append(text);
+        return;
+    }
+}
+
+void Database::resultOpened(quint64 queryId, const QString &statement)
+{
+    m_openResults.append({queryId, statement});
+}
+
+void Database::resultClosed(quint64 queryId) noexcept
+{
+    m_openResults.removeIf([queryId](const auto &open) { return open.first == queryId; });
+    if (!m_openResults.isEmpty() || m_unreportedViolations.isEmpty() || !m_openResultReporter)
+        return;
+    const QStringList violations = std::exchange(m_unreportedViolations, {});
+    for (const QString &text : violations)
+        m_openResultReporter(text);
+}
+
 QSqlDatabase Database::connection() const
 {
     return QSqlDatabase::database(m_connectionName, false);
@@ -98,7 +143,7 @@ SqlQuery Database::prepare(const QString &sql)
     query.setForwardOnly(true);
     if (!query.prepare(text))
         throw DatabaseError(errorText(query.lastError()), sql);
-    return SqlQuery(std::move(query), m_engine, sql);
+    return SqlQuery(std::move(query), *this, ++m_lastQueryId, sql);
 }
 
 int Database::execute(const QString &sql, const QVariantHash &parameters)
@@ -137,6 +182,7 @@ qint64 Database::insertReturningId(const QString &sql, const QVariantHash &param
 
 void Database::executeNative(const QString &statement)
 {
+    checkNoOpenResult(0, statement);
     QSqlQuery query(connection());
     if (!query.exec(statement))
         throw DatabaseError(errorText(query.lastError()), statement);
@@ -152,6 +198,7 @@ QVariant Database::scalar(const QString &sql, const QVariantHash &parameters)
 
 void Database::beginTransaction()
 {
+    checkNoOpenResult(0, QStringLiteral("BEGIN TRANSACTION"));
     QSqlDatabase db = connection();
     if (!db.transaction())
         throw DatabaseError(errorText(db.lastError()));
@@ -159,6 +206,7 @@ void Database::beginTransaction()
 
 void Database::commit()
 {
+    checkNoOpenResult(0, QStringLiteral("COMMIT"));
     QSqlDatabase db = connection();
     if (!db.commit())
         throw DatabaseError(errorText(db.lastError()));

@@ -6,17 +6,35 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 class SqlQuery;
 
 // One connection to the program's database, on either engine. SQL is written
 // in the server's dialect with :name placeholders; on the embedded engine it
 // is translated once per statement text.
+//
+// The server serves one statement's results at a time on a connection, so the
+// connection keeps count of the queries whose rows have not all been read:
+// running another statement while one is open is a programming error that
+// the embedded engine would hide. It throws (the default, and always in the
+// tests) or, in the installed programs, is reported and let through.
 class Database
 {
 public:
     using Engine = SqlValue::Engine;
+
+    enum class OpenResultPolicy { Throw, Report };
+    // For every connection of the process.
+    static void setOpenResultPolicy(OpenResultPolicy policy);
+    // Under Report: receives the text of each violation once no result is
+    // open any more, so that it can write it to the database (errorLog).
+    void setOpenResultReporter(std::function<void(const QString &text)> reporter)
+    {
+        m_openResultReporter = std::move(reporter);
+    }
 
     // Opens (creating when missing) an embedded database file with shared
     // access for several processes: WAL journal and a busy timeout.
@@ -51,11 +69,22 @@ public:
     QString dialectText(const QString &sql);
 
 private:
+    friend class SqlQuery;
+
     Database(Engine engine, QString connectionName);
+
+    // Throws or reports when a query other than `queryId` still has rows.
+    void checkNoOpenResult(quint64 queryId, const QString &statement);
+    void resultOpened(quint64 queryId, const QString &statement);
+    void resultClosed(quint64 queryId) noexcept;
 
     Engine m_engine;
     QString m_connectionName;
     QHash<QString, QString> m_dialectCache;
+    quint64 m_lastQueryId = 0;
+    QList<std::pair<quint64, QString>> m_openResults;
+    QStringList m_unreportedViolations;
+    std::function<void(const QString &)> m_openResultReporter;
 };
 
 // Commits on commit(), rolls back when left without it (an exception on the way).

@@ -2,42 +2,62 @@
 
 #include "core/Database.h"
 #include "core/Schema.h"
+#include "core/SqlQuery.h"
+
+#include <QSet>
 
 namespace EmbeddedSchema {
 
 namespace {
 
-bool hasTable(Database &database, const QString &table)
+// The lower-case column names of a table; empty when the table is missing.
+QSet<QString> columnsOf(Database &database, const QString &table)
 {
-    return database
-        .scalar(QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = :name"),
-                {{QStringLiteral("name"), table}})
-        .toInt() > 0;
+    QSet<QString> columns;
+    SqlQuery query = database.prepare(QStringLiteral("select name from pragma_table_info(:table)"));
+    query.bind(QStringLiteral("table"), table).execute();
+    while (query.next())
+        columns.insert(query.text(0).toLower());
+    return columns;
 }
 
-bool create(Database &database, const QList<Schema::SchemaTable> &tables, const QStringList &referenceRows)
+bool ensure(Database &database, const QList<Schema::SchemaTable> &tables, const QStringList &referenceRows)
 {
-    if (tables.isEmpty() || hasTable(database, tables.constFirst().name))
+    if (tables.isEmpty())
         return false;
+    const bool isNew = columnsOf(database, tables.constFirst().name).isEmpty();
     Transaction transaction(database);
-    for (const QString &statement : Schema::sqliteCreateStatements(tables))
-        database.executeNative(statement);
-    for (const QString &statement : referenceRows)
-        database.executeNative(statement);
+    for (const Schema::SchemaTable &table : tables) {
+        const QSet<QString> present = columnsOf(database, table.name);
+        if (present.isEmpty()) {
+            database.executeNative(Schema::sqliteCreateTableStatement(table));
+        } else {
+            for (const Schema::SchemaColumn &column : table.columns) {
+                if (!present.contains(column.name.toLower()))
+                    database.executeNative(Schema::sqliteAddColumnStatement(table, column));
+            }
+        }
+        for (const QString &statement : Schema::sqliteCreateIndexStatements(table))
+            database.executeNative(statement);
+    }
+    if (isNew) {
+        for (const QString &statement : referenceRows)
+            database.executeNative(statement);
+    }
     transaction.commit();
-    return true;
+    return isNew;
 }
 
 } // namespace
 
 bool ensureMain(Database &database)
 {
-    return create(database, Schema::mainTables(), Schema::referenceRowStatements());
+    return ensure(database, Schema::mainTables(), Schema::referenceRowStatements());
 }
 
 bool ensureMessages(Database &database)
 {
-    return create(database, Schema::messageTables(), {});
+    return ensure(database, Schema::messageTables(), {});
 }
 
 } // namespace EmbeddedSchema

@@ -11,9 +11,9 @@ QString quoted(const QString &identifier)
     return u'"' + inner + u'"';
 }
 
-QString sqliteColumnDefinition(const SchemaColumn &column)
+QString sqliteColumnDefinition(const SchemaColumn &column, bool asKey = true)
 {
-    if (column.identity)
+    if (column.identity && asKey)
         return quoted(column.name) + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
     switch (column.type) {
     case ColumnType::Int:
@@ -35,15 +35,6 @@ QString sqliteColumnDefinition(const SchemaColumn &column)
     return quoted(column.name) + QStringLiteral(" TEXT COLLATE NOCASE");
 }
 
-QString createTable(const SchemaTable &table)
-{
-    QStringList definitions;
-    for (const SchemaColumn &column : table.columns)
-        definitions.append(sqliteColumnDefinition(column));
-    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
-        .arg(quoted(table.name), definitions.join(QStringLiteral(", ")));
-}
-
 QString createIndex(const SchemaTable &table, const QStringList &key)
 {
     QStringList columns;
@@ -55,6 +46,15 @@ QString createIndex(const SchemaTable &table, const QStringList &key)
 }
 
 } // namespace
+
+QString sqliteCreateTableStatement(const SchemaTable &table)
+{
+    QStringList definitions;
+    for (const SchemaColumn &column : table.columns)
+        definitions.append(sqliteColumnDefinition(column));
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
+        .arg(quoted(table.name), definitions.join(QStringLiteral(", ")));
+}
 
 const SchemaTable *mainTable(const QString &tableName)
 {
@@ -69,12 +69,23 @@ QStringList sqliteCreateStatements(const QList<SchemaTable> &tables)
 {
     QStringList statements;
     for (const SchemaTable &table : tables)
-        statements.append(createTable(table));
-    for (const SchemaTable &table : tables) {
-        for (const QStringList &key : table.indexes)
-            statements.append(createIndex(table, key));
-    }
+        statements.append(sqliteCreateTableStatement(table));
+    for (const SchemaTable &table : tables)
+        statements += sqliteCreateIndexStatements(table);
     return statements;
+}
+
+QStringList sqliteCreateIndexStatements(const SchemaTable &table)
+{
+    QStringList statements;
+    for (const QStringList &key : table.indexes)
+        statements.append(createIndex(table, key));
+    return statements;
+}
+
+QString sqliteAddColumnStatement(const SchemaTable &table, const SchemaColumn &column)
+{
+    return QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoted(table.name), sqliteColumnDefinition(column, false));
 }
 
 QStringList missingColumns(const QList<SchemaTable> &required,

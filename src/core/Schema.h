@@ -43,6 +43,12 @@ const QList<SchemaColumn> &studentResultSetColumns();
 // declared MONEY, datetime DATETIME, bit BIT; text of every kind is
 // TEXT COLLATE NOCASE. Every identifier is double-quoted.
 QStringList sqliteCreateStatements(const QList<SchemaTable> &tables);
+// The CREATE TABLE statement of one table, and its CREATE INDEX statements.
+QString sqliteCreateTableStatement(const SchemaTable &table);
+QStringList sqliteCreateIndexStatements(const SchemaTable &table);
+// ALTER TABLE … ADD COLUMN for a column an older database file lacks. An
+// identity added this way is a plain integer: SQLite adds no key to a table.
+QString sqliteAddColumnStatement(const SchemaTable &table, const SchemaColumn &column);
 
 // The reference rows of a new database: this program's row in `programs`, the
 // permission names, the student statuses and the offered currencies.

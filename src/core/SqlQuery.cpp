@@ -1,9 +1,12 @@
 #include "core/SqlQuery.h"
 
+#include "core/Database.h"
 #include "core/DatabaseError.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
+
+#include <utility>
 
 namespace {
 QString errorText(const QSqlError &error)
@@ -13,17 +16,55 @@ QString errorText(const QSqlError &error)
 }
 } // namespace
 
-SqlQuery::SqlQuery(QSqlQuery query, SqlValue::Engine engine, QString statement)
+SqlQuery::SqlQuery(QSqlQuery query, Database &database, quint64 id, QString statement)
     : m_query(std::move(query))
-    , m_engine(engine)
+    , m_database(&database)
+    , m_id(id)
     , m_statement(std::move(statement))
 {
+}
+
+SqlQuery::~SqlQuery()
+{
+    closeResult();
+}
+
+SqlQuery::SqlQuery(SqlQuery &&other) noexcept
+    : m_query(std::move(other.m_query))
+    , m_record(std::move(other.m_record))
+    , m_database(other.m_database)
+    , m_id(std::exchange(other.m_id, 0))
+    , m_resultOpen(std::exchange(other.m_resultOpen, false))
+    , m_statement(std::move(other.m_statement))
+{
+}
+
+SqlQuery &SqlQuery::operator=(SqlQuery &&other) noexcept
+{
+    if (this != &other) {
+        closeResult();
+        m_query = std::move(other.m_query);
+        m_record = std::move(other.m_record);
+        m_database = other.m_database;
+        m_id = std::exchange(other.m_id, 0);
+        m_resultOpen = std::exchange(other.m_resultOpen, false);
+        m_statement = std::move(other.m_statement);
+    }
+    return *this;
+}
+
+void SqlQuery::closeResult() noexcept
+{
+    if (!m_resultOpen)
+        return;
+    m_resultOpen = false;
+    m_database->resultClosed(m_id);
 }
 
 SqlQuery &SqlQuery::bind(const QString &name, const QVariant &value)
 {
     const QString placeholder = name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name;
-    m_query.bindValue(placeholder, SqlValue::toEngine(value, m_engine));
+    m_query.bindValue(placeholder, SqlValue::toEngine(value, m_database->engine()));
     return *this;
 }
 
@@ -36,14 +77,29 @@ SqlQuery &SqlQuery::bindAll(const QVariantHash &parameters)
 
 void SqlQuery::execute()
 {
+    closeResult();
+    m_database->checkNoOpenResult(m_id, m_statement);
     if (!m_query.exec())
         throw DatabaseError(errorText(m_query.lastError()), m_statement);
     m_record = m_query.record();
+    if (m_query.isSelect()) {
+        m_resultOpen = true;
+        m_database->resultOpened(m_id, m_statement);
+    }
 }
 
 bool SqlQuery::next()
 {
-    return m_query.next();
+    if (m_query.next())
+        return true;
+    closeResult();
+    return false;
+}
+
+void SqlQuery::finish()
+{
+    m_query.finish();
+    closeResult();
 }
 
 QVariant SqlQuery::value(int column) const

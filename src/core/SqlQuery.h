@@ -10,12 +10,21 @@
 #include <QString>
 #include <QVariant>
 
+class Database;
+
 // A prepared statement with typed binding and typed reading of its rows.
-// Failures throw DatabaseError with the server's text.
+// Failures throw DatabaseError with the server's text. Its result counts as
+// open on the connection from execute() until next() has returned false,
+// finish() is called or the query goes.
 class SqlQuery
 {
 public:
-    SqlQuery(QSqlQuery query, SqlValue::Engine engine, QString statement);
+    SqlQuery(QSqlQuery query, Database &database, quint64 id, QString statement);
+    ~SqlQuery();
+    SqlQuery(SqlQuery &&other) noexcept;
+    SqlQuery &operator=(SqlQuery &&other) noexcept;
+    SqlQuery(const SqlQuery &) = delete;
+    SqlQuery &operator=(const SqlQuery &) = delete;
 
     SqlQuery &bind(const QString &name, const QVariant &value);
     SqlQuery &bind(const QString &name, Money value) { return bind(name, QVariant::fromValue(value)); }
@@ -23,6 +32,8 @@ public:
 
     void execute();
     bool next();
+    // Releases the rows not read, so that the connection can run the next statement.
+    void finish();
     int rowsAffected() const { return m_query.numRowsAffected(); }
     QVariant lastInsertId() const { return m_query.lastInsertId(); }
     bool nextResult() { return m_query.nextResult(); }
@@ -54,8 +65,12 @@ public:
     int columnIndex(const QString &column) const;
 
 private:
+    void closeResult() noexcept;
+
     QSqlQuery m_query;
     QSqlRecord m_record; // the columns of the last execution
-    SqlValue::Engine m_engine;
+    Database *m_database;
+    quint64 m_id;        // 0 once moved from
+    bool m_resultOpen = false;
     QString m_statement;
 };

@@ -146,3 +146,59 @@ TEST_F(DatabaseTest, SeveralProcessesShareOneFile)
 }
 
 } // namespace
+
+// The server serves one statement's rows at a time on a connection; the
+// embedded engine would let a second statement through and hide the fault.
+TEST_F(DatabaseTest, AStatementWhileAnotherResultIsOpenFails)
+{
+    insert({{"nazwa", "A"}});
+    insert({{"nazwa", "B"}});
+    SqlQuery rows = database->prepare(QStringLiteral("select id from wpisy order by id"));
+    rows.execute();
+    ASSERT_TRUE(rows.next());
+    EXPECT_THROW(database->execute(QStringLiteral("update wpisy set flaga = 1")), DatabaseError);
+    EXPECT_THROW(database->scalar(QStringLiteral("select count(*) from wpisy")), DatabaseError);
+    EXPECT_THROW(database->beginTransaction(), DatabaseError);
+
+    rows.finish();
+    EXPECT_EQ(database->execute(QStringLiteral("update wpisy set flaga = 1")), 2);
+
+    // Reading to the end releases the connection, as does the query going away.
+    rows.execute();
+    while (rows.next()) {
+    }
+    EXPECT_EQ(database->scalar(QStringLiteral("select count(*) from wpisy")).toInt(), 2);
+    {
+        SqlQuery unread = database->prepare(QStringLiteral("select id from wpisy"));
+        unread.execute();
+        SqlQuery moved = std::move(unread);
+        EXPECT_THROW(database->scalar(QStringLiteral("select 1")), DatabaseError);
+    }
+    EXPECT_EQ(database->scalar(QStringLiteral("select 1")).toInt(), 1);
+}
+
+TEST_F(DatabaseTest, InTheInstalledProgramAViolationIsReportedOnceTheResultIsClosed)
+{
+    QStringList reported;
+    database->setOpenResultReporter([&](const QString &text) {
+        reported << text;
+        database->execute(QStringLiteral("insert into wpisy (nazwa) values ('log')"));
+    });
+    struct ReportWhileInScope
+    {
+        ReportWhileInScope() { Database::setOpenResultPolicy(Database::OpenResultPolicy::Report); }
+        ~ReportWhileInScope() { Database::setOpenResultPolicy(Database::OpenResultPolicy::Throw); }
+    } report;
+    insert({{"nazwa", "A"}});
+    {
+        SqlQuery rows = database->prepare(QStringLiteral("select id from wpisy"));
+        rows.execute();
+        ASSERT_TRUE(rows.next());
+        EXPECT_NO_THROW(database->execute(QStringLiteral("update wpisy set flaga = 1")));
+        EXPECT_TRUE(reported.isEmpty()) << "nothing is written while the result is still open";
+    }
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_TRUE(reported.first().contains("select id from wpisy"));
+    EXPECT_TRUE(reported.first().contains("update wpisy set flaga = 1"));
+    EXPECT_EQ(database->scalar(QStringLiteral("select count(*) from wpisy where nazwa = 'log'")).toInt(), 1);
+}

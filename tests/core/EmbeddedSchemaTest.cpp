@@ -1,6 +1,7 @@
 #include "core/Database.h"
 #include "core/EmbeddedSchema.h"
 #include "core/ErrorLog.h"
+#include "core/MainDatabase.h"
 #include "core/Schema.h"
 #include "core/SqlQuery.h"
 #include "support/TempHome.h"
@@ -41,6 +42,30 @@ TEST(EmbeddedSchema, NewFileGetsEveryTableAndColumnAndASecondStartReusesIt)
     EXPECT_EQ(database->scalar(QStringLiteral("select count(*) from studenci")).toInt(), 1);
     EXPECT_EQ(database->scalar(QStringLiteral("select progname from programs")).toString(), "Orvenda");
     EXPECT_GE(QFileInfo(path).size(), sizeAfterFirstStart);
+}
+
+// A file made by an earlier build lacks what the program learnt since.
+TEST(EmbeddedSchema, FileFromAnOlderBuildGainsMissingTablesAndColumnsAndKeepsItsRows)
+{
+    TempHome home;
+    const QString path = home.filePath(QStringLiteral("orvenda.db"));
+    {
+        auto database = Database::openSqlite(path);
+        EmbeddedSchema::ensureMain(*database);
+        database->execute(QStringLiteral("insert into obciazenia (IDStudenta, Kwota, ZaCo) values (7, :k, 'Czesne')"),
+                          {{"k", QVariant::fromValue(Money::fromWhole(450))}});
+        database->executeNative(QStringLiteral("drop table nieodsetki"));
+        database->executeNative(QStringLiteral("alter table obciazenia drop column KwotaKor"));
+        ASSERT_FALSE(columnsOf(*database, "obciazenia").contains("KwotaKor"));
+    }
+    auto database = MainDatabase::openEmbedded(path);
+    EXPECT_TRUE(columnsOf(*database, "obciazenia").contains("KwotaKor"));
+    EXPECT_FALSE(columnsOf(*database, "nieodsetki").isEmpty());
+    database->execute(QStringLiteral("update obciazenia set KwotaKor = 0"));
+    EXPECT_EQ(database->scalar(QStringLiteral("select count(*) from nieodsetki")).toInt(), 0);
+    EXPECT_EQ(database->scalar(QStringLiteral("select ZaCo from obciazenia where IDStudenta = 7")).toString(), "Czesne");
+    EXPECT_EQ(database->scalar(QStringLiteral("select count(*) from programs")).toInt(), 1)
+        << "reference rows are written to a new file only";
 }
 
 TEST(EmbeddedSchema, StudentTableStartsWithItsIdentityKey)

@@ -3,7 +3,7 @@
 #include "core/EmbeddedSchema.h"
 #include "core/SqlQuery.h"
 #include "core/StudentRegister.h"
-#include "core/TdaneDB.h"
+#include "datamodule/TdaneDB.h"
 #include "support/TempHome.h"
 
 #include <QSignalSpy>

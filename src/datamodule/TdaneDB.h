@@ -21,11 +21,15 @@ class TdaneDB
 {
 public:
     using SplashStep = std::function<void(const QString &text)>;
+    using DatabaseOpener = std::function<std::unique_ptr<Database>()>;
 
     // Opens the main database of the workstation's settings, repairs old rows
     // and opens the register, announcing each step. Throws DatabaseError when
     // the main database cannot be opened.
     explicit TdaneDB(const SplashStep &splashStep = {}, const QDate &today = QDate::currentDate());
+    // The same on the database the opener opens (orvenda-batch --db); the
+    // security object opens its own connection with it too.
+    TdaneDB(const DatabaseOpener &openMain, const SplashStep &splashStep, const QDate &today);
     ~TdaneDB();
     TdaneDB(const TdaneDB &) = delete;
     TdaneDB &operator=(const TdaneDB &) = delete;

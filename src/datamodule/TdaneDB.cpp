@@ -1,4 +1,4 @@
-#include "core/TdaneDB.h"
+#include "datamodule/TdaneDB.h"
 
 #include "core/DBConnect.h"
 #include "core/Database.h"
@@ -30,12 +30,18 @@ void step(const TdaneDB::SplashStep &splashStep, const QString &text)
 } // namespace
 
 TdaneDB::TdaneDB(const SplashStep &splashStep, const QDate &today)
+    : TdaneDB(TNewSecurity::mainDatabase(), splashStep, today)
+{
+}
+
+TdaneDB::TdaneDB(const DatabaseOpener &openMain, const SplashStep &splashStep, const QDate &today)
 {
     step(splashStep, QStringLiteral("Tworzę model zabezpieczeń..."));
-    m_security = std::make_unique<TNewSecurity>(TNewSecurity::mainDatabase(), true);
-    const TDBTarrow settings;
-    m_adoc = MainDatabase::open(settings);
+    m_security = std::make_unique<TNewSecurity>(openMain, true);
+    m_adoc = openMain();
     m_errorLog = std::make_unique<ErrorLog>(*m_adoc);
+    m_adoc->setOpenResultReporter(
+        [this](const QString &text) { m_errorLog->SaveErrorLog(text, QStringLiteral("EOpenResult")); });
     step(splashStep, QStringLiteral("Aktualizuję bazę..."));
     StartupRepairs(*m_adoc, *m_errorLog).run(today, defaultIssuer());
     step(splashStep, QStringLiteral("Tworzę obiektowy model danych..."));
@@ -78,22 +84,23 @@ Database &TdaneDB::adocw()
 
 QString TdaneDB::PayerText(int studentId)
 {
-    SqlQuery student = m_adoc->prepare(QStringLiteral("select * from studenci where id= :i"));
+    SqlQuery student = m_adoc->prepare(QStringLiteral(
+        "select idplatnika, imie, nazwisko, adreszameldowania, kodzameldowania, miastozameldowania "
+        "from studenci where id= :i"));
     student.bind(QStringLiteral("i"), studentId).execute();
     if (!student.next())
         return {};
-    const int payerId = student.toInt(QStringLiteral("idplatnika"));
+    const int payerId = student.toInt(0);
+    const QString ownText = QStringLiteral("%1 %2, %3, %4 %5")
+                                .arg(student.text(1), student.text(2), student.text(3), student.text(4), student.text(5));
+    student.finish();
     if (payerId != 0) {
-        SqlQuery payer = m_adoc->prepare(QStringLiteral("select * from platnicy where idplatnika= :i"));
+        SqlQuery payer = m_adoc->prepare(
+            QStringLiteral("select nazwa, adres, kod, miasto, nip from platnicy where idplatnika= :i"));
         payer.bind(QStringLiteral("i"), payerId).execute();
         if (payer.next())
             return QStringLiteral("%1, %2, %3 %4 (%5)")
-                .arg(payer.text(QStringLiteral("nazwa")), payer.text(QStringLiteral("adres")),
-                     payer.text(QStringLiteral("kod")), payer.text(QStringLiteral("miasto")),
-                     payer.text(QStringLiteral("nip")));
+                .arg(payer.text(0), payer.text(1), payer.text(2), payer.text(3), payer.text(4));
     }
-    return QStringLiteral("%1 %2, %3, %4 %5")
-        .arg(student.text(QStringLiteral("imie")), student.text(QStringLiteral("nazwisko")),
-             student.text(QStringLiteral("adreszameldowania")), student.text(QStringLiteral("kodzameldowania")),
-             student.text(QStringLiteral("miastozameldowania")));
+    return ownText;
 }
