@@ -101,6 +101,7 @@ int Startup::run()
     m_main->show();
     m_main->strony->setCurrentIndex(Tmain::Pulpit);
     m_splash.reset();
+    reportRepairFailures();
     QApplication::exec();
     return m_exitCode;
 }
@@ -203,6 +204,21 @@ void Startup::runBatch()
 void Startup::changePassword()
 {
     PasswordChangeDialog::ZmienHaslo(m_data->security(), programName, QString(), loginColour, m_main.get());
+}
+
+void Startup::reportRepairFailures()
+{
+    const QStringList &failures = m_data->startupRepairFailures();
+    if (failures.isEmpty())
+        return;
+    const QString text = QStringLiteral("Nie udało się naprawić wszystkich danych przy uruchomieniu programu "
+                                        "(zapisano w dzienniku błędów):\n\n")
+        + failures.join(QLatin1Char('\n'));
+    if (m_commandLine.saldo()) {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        return;
+    }
+    QMessageBox::warning(m_main.get(), QStringLiteral("Naprawa danych"), text);
 }
 
 void Startup::reportFailure(const QString &caption, const QString &text)

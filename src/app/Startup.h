@@ -35,6 +35,8 @@ private:
     void recomputeCurrentStudent();
     void runBatch();
     void changePassword();
+    // Once, after the login: the start-up repairs that failed.
+    void reportRepairFailures();
     // A failure the user must see; in the unattended run it goes to the
     // standard error stream, since no one is there to close a message box.
     void reportFailure(const QString &caption, const QString &text);

@@ -18,6 +18,7 @@ StartupRepairs::StartupRepairs(Database &database, ErrorLog &errorLog)
 
 void StartupRepairs::run(const QDate &today, const QString &issuerName)
 {
+    m_failures.clear();
     // Every charge whose due date has come is due.
     repair(QStringLiteral("update obciazenia set dodano=1 where datawymagalnosci< :jutro "
                           "and ((dodano is null) or (dodano=0))"),
@@ -45,12 +46,19 @@ void StartupRepairs::repair(const QString &sql, const QVariantHash &parameters)
     try {
         m_database.execute(sql, parameters);
     } catch (const DatabaseError &error) {
-        m_errorLog.SaveErrorLog(error.serverText() + QStringLiteral(" [") + sql + QLatin1Char(']'), repairErrorClass);
+        fail(error.serverText() + QStringLiteral(" [") + sql + QLatin1Char(']'));
     }
+}
+
+void StartupRepairs::fail(const QString &text)
+{
+    m_errorLog.SaveErrorLog(text, repairErrorClass);
+    m_failures.append(text);
 }
 
 bool StartupRepairs::logRowsAbout(const QString &sql, const QString &what)
 {
+    QStringList entries;
     try {
         SqlQuery rows = m_database.prepare(sql);
         rows.execute();
@@ -58,13 +66,15 @@ bool StartupRepairs::logRowsAbout(const QString &sql, const QString &what)
             QStringList values;
             for (int column = 0; column < rows.columnCount(); ++column)
                 values << rows.columnName(column) + QLatin1Char('=') + rows.text(column);
-            m_errorLog.SaveErrorLog(what + QStringLiteral(": ") + values.join(QStringLiteral(", ")), deletedRowClass);
+            entries << what + QStringLiteral(": ") + values.join(QStringLiteral(", "));
         }
-        return true;
     } catch (const DatabaseError &error) {
-        m_errorLog.SaveErrorLog(error.serverText(), repairErrorClass);
+        fail(error.serverText() + QStringLiteral(" [") + sql + QLatin1Char(']'));
         return false;
     }
+    for (const QString &entry : std::as_const(entries))
+        m_errorLog.SaveErrorLog(entry, deletedRowClass);
+    return true;
 }
 
 void StartupRepairs::widenRefusalReason()
@@ -80,7 +90,7 @@ void StartupRepairs::widenRefusalReason()
         if (length.isNull() || length.toInt() == -1 || length.toInt() >= 2000)
             return;
     } catch (const DatabaseError &error) {
-        m_errorLog.SaveErrorLog(error.serverText(), repairErrorClass);
+        fail(error.serverText());
         return;
     }
     repair(QStringLiteral("alter table Decyzja alter column PowodOdmowy varchar(2000)"));

@@ -43,7 +43,9 @@ TdaneDB::TdaneDB(const DatabaseOpener &openMain, const SplashStep &splashStep, c
     m_adoc->setOpenResultReporter(
         [this](const QString &text) { m_errorLog->SaveErrorLog(text, QStringLiteral("EOpenResult")); });
     step(splashStep, QStringLiteral("Aktualizuję bazę..."));
-    StartupRepairs(*m_adoc, *m_errorLog).run(today, defaultIssuer());
+    StartupRepairs repairs(*m_adoc, *m_errorLog);
+    repairs.run(today, defaultIssuer());
+    m_startupRepairFailures = repairs.failures();
     step(splashStep, QStringLiteral("Tworzę obiektowy model danych..."));
     m_obiekty = std::make_unique<TObiekty>(*m_adoc, QString(), [&](const QString &text) { step(splashStep, text); });
     step(splashStep, QStringLiteral("Otwieram bazę studentów..."));

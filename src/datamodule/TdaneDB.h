@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -51,6 +52,10 @@ public:
     void SaveErrorLog(const QString &message, const QString &errorClass) { m_errorLog->SaveErrorLog(message, errorClass); }
     ErrorLog &errorLog() { return *m_errorLog; }
 
+    // The start-up repairs of old rows that failed (already in errorLog), for
+    // the user to see once after the login.
+    const QStringList &startupRepairFailures() const { return m_startupRepairFailures; }
+
     // Who pays for a student, for the account page: the payer's name, address
     // and tax number, or the student's own name and registered address.
     QString PayerText(int studentId);
@@ -64,4 +69,5 @@ private:
     std::unique_ptr<ErrorLog> m_errorLog;
     std::unique_ptr<TObiekty> m_obiekty;
     std::unique_ptr<StudentRegister> m_register;
+    QStringList m_startupRepairFailures;
 };

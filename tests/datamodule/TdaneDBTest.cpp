@@ -64,6 +64,20 @@ TEST_F(DataModule, StartRepairsOldRowsAndLogsEveryDeletedMoneyRow)
     EXPECT_TRUE(logged.contains("Usunięto obciążenie bez kwoty") && logged.contains("bez kwoty")) << qPrintable(logged);
 }
 
+TEST_F(DataModule, ARepairThatFailsIsLoggedKeptForTheUserAndTheOthersStillRun)
+{
+    sql("insert into raty (czesne, kod) values (100, null)");
+    sql("insert into wplaty (IDW, IDStudenta, Kwota, Data, NeedInv) values (1, 1, 100, :d, null)", {{"d", today}});
+    fixture->executeNative("create trigger refuse before update on raty begin select raise(abort, 'raty zablokowane'); end");
+
+    TdaneDB data({}, today);
+
+    ASSERT_EQ(data.startupRepairFailures().size(), 1);
+    EXPECT_TRUE(data.startupRepairFailures().first().contains("raty zablokowane"));
+    EXPECT_EQ(value("select count(*) from errorLog where eMessage like '%raty zablokowane%'").toInt(), 1);
+    EXPECT_EQ(value("select NeedInv from wplaty").toInt(), 0);
+}
+
 TEST_F(DataModule, PayerTextNamesThePayerOrTheStudent)
 {
     sql("insert into platnicy (idplatnika, nazwa, adres, kod, miasto, nip) values "
