@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The command line of orvenda-batch: `[--db FILE] COMMAND [options]`.
+// Options are written `--name VALUE` or `--name=VALUE`. Every fault throws
+// BatchUsageError with a Polish message, before any database is opened.
+class BatchArguments
+{
+public:
+    struct Option
+    {
+        enum class Kind { Flag, Text, PositiveNumber };
+        QString name; // without the leading "--"
+        Kind kind = Kind::Flag;
+    };
+
+    // `arguments` without the program's name. Reads the options before the
+    // command and the command's name; `--help` anywhere asks for the usage text.
+    explicit BatchArguments(const QStringList &arguments);
+
+    bool helpRequested() const { return m_helpRequested; }
+    // Empty: the database of the settings.
+    const QString &databaseFile() const { return m_databaseFile; }
+    const QString &command() const { return m_command; }
+
+    // Reads the words after the command against the options it accepts.
+    // Throws for an unknown or repeated option, a missing or malformed value
+    // and a word that is no option.
+    void acceptOptions(const QList<Option> &accepted);
+
+    bool isSet(const QString &name) const { return m_values.contains(name); }
+    // The text of an option that takes one; empty when it was not given.
+    QString text(const QString &name) const { return m_values.value(name); }
+    // The value of a PositiveNumber option; 0 when it was not given.
+    int number(const QString &name) const { return m_values.value(name).toInt(); }
+
+private:
+    QString m_databaseFile;
+    QString m_command;
+    QStringList m_commandWords;
+    QHash<QString, QString> m_values;
+    bool m_helpRequested = false;
+};

@@ -1,0 +1,41 @@
+#include "batch/BatchCommandTable.h"
+
+#include "batch/BalanceCommand.h"
+
+#include <algorithm>
+
+namespace BatchCommandTable {
+
+using Kind = BatchArguments::Option::Kind;
+
+const QList<BatchCommand> &commands()
+{
+    static const QList<BatchCommand> table = {
+        {QStringLiteral("balance"), QStringLiteral("balance [--student ID]"),
+         QStringLiteral("przelicza saldo i odsetki studenta albo wszystkich aktywnych studentów"),
+         {{QStringLiteral("student"), Kind::PositiveNumber}}, BalanceCommand::run},
+    };
+    return table;
+}
+
+const BatchCommand *find(const QString &name)
+{
+    const QList<BatchCommand> &table = commands();
+    const auto found = std::find_if(table.cbegin(), table.cend(),
+                                    [&name](const BatchCommand &command) { return command.name == name; });
+    return found == table.cend() ? nullptr : &*found;
+}
+
+QString usageText()
+{
+    QString text = QStringLiteral("Użycie: orvenda-batch [--db PLIK] POLECENIE [opcje]\n"
+                                  "  --db PLIK  plik bazy wbudowanej (SQLite); bez niej baza z ustawień programu\n"
+                                  "Polecenia:\n");
+    for (const BatchCommand &command : commands())
+        text += QStringLiteral("  %1\n      %2\n").arg(command.usage, command.description);
+    text += QStringLiteral("Wyniki: wiersze JSON na standardowym wyjściu. "
+                           "Kod wyjścia: 0 sukces, 1 odmowa lub błąd, 2 błędne wywołanie.\n");
+    return text;
+}
+
+} // namespace BatchCommandTable

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "support/TempHome.h"
+
+#include "core/Database.h"
+#include "core/Money.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+
+// An embedded database file in a temporary program folder, with helpers that
+// write a few students' accounts and the batch user's settings.
+class BatchDatabaseFixture : public ::testing::Test
+{
+protected:
+    BatchDatabaseFixture();
+
+    QString databaseFile() const { return m_home.filePath(QStringLiteral("konta.db")); }
+    // Writes Security/BatchLogin and Security/BatchName to the settings store.
+    void setBatchUser(const QString &login, const QString &name);
+
+    // Saldo 123 and odsetki 45 until a recompute overwrites them.
+    int addStudent(int status);
+    void addCharge(int studentId, const QDate &due, const char *kwota);
+    void addPayment(int studentId, const QDate &paid, const char *kwota);
+    // A payment without a payment date: the account cannot be replayed.
+    void addUndatedPayment(int studentId, const char *kwota);
+
+    Money stored(const QString &column, int studentId);
+    qint64 errorLogRows();
+
+    const QDate m_due = QDate::currentDate().addDays(-40);
+    TempHome m_home;
+    std::unique_ptr<Database> m_db;
+};
