@@ -244,10 +244,15 @@ void Tmain::openStudent(int studentId)
 {
     if (!m_studenci || !m_accountPage)
         return;
-    if (!m_studenci->locate(studentId)) {
-        m_studenci->open();
-        if (!m_studenci->locate(studentId))
-            return;
+    try {
+        if (!m_studenci->locate(studentId)) {
+            m_studenci->open();
+            if (!m_studenci->locate(studentId))
+                return;
+        }
+    } catch (const std::exception &failure) {
+        QMessageBox::critical(this, QStringLiteral("Błąd"), QString::fromStdString(failure.what()));
+        return;
     }
     m_accountPage->showTab(permits(QStringLiteral("Tylko stypendia")) ? AccountPage::Decyzje : AccountPage::Wplaty);
     strony->setCurrentIndex(str_stan);

@@ -57,5 +57,7 @@ QString OdbcConnectionString::fromParts(const AdoConnectionString &parts)
     else
         text += QStringLiteral("UID=") + quoted(parts.userId) + QStringLiteral(";PWD=") + quoted(parts.password)
                 + QLatin1Char(';');
-    return text + QStringLiteral("TDS_Version=7.4;");
+    // The installed FreeTDS asks the server for MARS in its pre-login when told so;
+    // the program still reads one result at a time (see Database).
+    return text + QStringLiteral("TDS_Version=7.4;MARS_Connection=Yes;");
 }

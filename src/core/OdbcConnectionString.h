@@ -10,6 +10,7 @@ class OdbcConnectionString
 public:
     // Maps an ADO-style string of TDBConnect to
     //   DRIVER={FreeTDS};SERVER={host};PORT={port};DATABASE={db};UID={user};PWD={password};TDS_Version=7.4;
+    //   MARS_Connection=Yes;
     // Data Source may be "host", "host,port" or "host\instance" (an instance
     // is found by FreeTDS, so no port goes with it).  Windows authentication
     // becomes Trusted_Connection=Yes without UID and PWD.  Every value is

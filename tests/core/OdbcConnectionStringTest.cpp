@@ -66,19 +66,19 @@ TEST(OdbcConnectionString, EachFormMapsToFreeTds)
     struct Case { QString ado; QString odbc; };
     const Case cases[] = {
         {"Provider Name=SQL Server;Data Source=srv;Initial Catalog=vTarrowPO;Authentication=Windows;Login Prompt=False",
-         "DRIVER={FreeTDS};SERVER={srv};PORT={1433};DATABASE={vTarrowPO};Trusted_Connection=Yes;TDS_Version=7.4;"},
+         "DRIVER={FreeTDS};SERVER={srv};PORT={1433};DATABASE={vTarrowPO};Trusted_Connection=Yes;TDS_Version=7.4;MARS_Connection=Yes;"},
         {"Provider Name=SQL Server;Data Source=srv;User ID=jan;Password=pw;Initial Catalog=vTarrowPO;Login Prompt=False",
-         "DRIVER={FreeTDS};SERVER={srv};PORT={1433};DATABASE={vTarrowPO};UID={jan};PWD={pw};TDS_Version=7.4;"},
+         "DRIVER={FreeTDS};SERVER={srv};PORT={1433};DATABASE={vTarrowPO};UID={jan};PWD={pw};TDS_Version=7.4;MARS_Connection=Yes;"},
         {"Provider Name=SQL Server;Data Source=srv;Authentication=Windows;Login Prompt=False",
-         "DRIVER={FreeTDS};SERVER={srv};PORT={1433};Trusted_Connection=Yes;TDS_Version=7.4;"},
+         "DRIVER={FreeTDS};SERVER={srv};PORT={1433};Trusted_Connection=Yes;TDS_Version=7.4;MARS_Connection=Yes;"},
         {"Provider Name=SQL Server;Data Source=srv;User ID=jan;Password=pw;Login Prompt=False",
-         "DRIVER={FreeTDS};SERVER={srv};PORT={1433};UID={jan};PWD={pw};TDS_Version=7.4;"},
+         "DRIVER={FreeTDS};SERVER={srv};PORT={1433};UID={jan};PWD={pw};TDS_Version=7.4;MARS_Connection=Yes;"},
         {"Provider Name=SQL Server;Data Source=10.1.2.3,1500;User ID=jan;Password=pw;Login Prompt=False",
-         "DRIVER={FreeTDS};SERVER={10.1.2.3};PORT={1500};UID={jan};PWD={pw};TDS_Version=7.4;"},
+         "DRIVER={FreeTDS};SERVER={10.1.2.3};PORT={1500};UID={jan};PWD={pw};TDS_Version=7.4;MARS_Connection=Yes;"},
         {"Provider Name=SQL Server;Data Source=srv\\SQLEXPRESS;Authentication=Windows;Login Prompt=False",
-         "DRIVER={FreeTDS};SERVER={srv\\SQLEXPRESS};Trusted_Connection=Yes;TDS_Version=7.4;"},
+         "DRIVER={FreeTDS};SERVER={srv\\SQLEXPRESS};Trusted_Connection=Yes;TDS_Version=7.4;MARS_Connection=Yes;"},
         {"Provider Name=SQL Server;Data Source=(local);Authentication=Windows;Login Prompt=False",
-         "DRIVER={FreeTDS};SERVER={localhost};PORT={1433};Trusted_Connection=Yes;TDS_Version=7.4;"},
+         "DRIVER={FreeTDS};SERVER={localhost};PORT={1433};Trusted_Connection=Yes;TDS_Version=7.4;MARS_Connection=Yes;"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(OdbcConnectionString::fromAdo(c.ado), c.odbc) << c.ado.toStdString();
@@ -111,7 +111,7 @@ TEST_F(OdbcFromSettings, HostilePasswordsReachTheDriverIntactAndAddNoAttributes)
     settings->SetServerName("srv");
     settings->SetUserName("jan");
     settings->SetAuthType("1");
-    const QStringList expectedKeys{"DRIVER", "SERVER", "PORT", "DATABASE", "UID", "PWD", "TDS_Version"};
+    const QStringList expectedKeys{"DRIVER", "SERVER", "PORT", "DATABASE", "UID", "PWD", "TDS_Version", "MARS_Connection"};
     for (const QString &password : passwords) {
         settings->SetPassword(password);
         const QString ado = settings->CreateConnectionString();
