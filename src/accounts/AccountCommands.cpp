@@ -40,13 +40,13 @@ void AccountCommands::toggleFinancialArchive(int studentId, const QDateTime &now
                                .toInt()
         != 0;
     if (inArchive) {
-        m_history.Historia(studentId, QStringLiteral("Student przywrócony z archiwum finansowego"));
         m_database.execute(QStringLiteral("update studenci set zaleglosci = 0 where id = :i"), {{QStringLiteral("i"), studentId}});
+        m_history.DodajHis(QStringLiteral("Student przywrócony z archiwum finansowego"), studentId);
         return;
     }
-    m_history.Historia(studentId, QStringLiteral("Student przeniesiony do archiwum finansowego"));
     m_database.execute(QStringLiteral("update studenci set zaleglosci = 1, DoKiedyZaleglosci = :d where id = :i"),
                        {{QStringLiteral("d"), now.addMonths(1)}, {QStringLiteral("i"), studentId}});
+    m_history.DodajHis(QStringLiteral("Student przeniesiony do archiwum finansowego"), studentId);
 }
 
 bool AccountCommands::toggleInvoice(int studentId)
@@ -76,10 +76,15 @@ void AccountCommands::acceptPremium(int studentId)
     m_database.execute(QStringLiteral("update studenci set premiumakcept = 1 where id = :i"), {{QStringLiteral("i"), studentId}});
 }
 
-void AccountCommands::changeAccountKind(int studentId, int kind)
+bool AccountCommands::changeAccountKind(int studentId, int kind)
 {
+    const QVariant stored = m_database.scalar(QStringLiteral("select rodzajKonta from studenci where id = :i"),
+                                              {{QStringLiteral("i"), studentId}});
+    if (!stored.isNull() && stored.toInt() == kind)
+        return false;
     m_database.execute(QStringLiteral("update studenci set rodzajKonta = :k, konto = '' where id = :i"),
                        {{QStringLiteral("k"), kind}, {QStringLiteral("i"), studentId}});
+    return true;
 }
 
 void AccountCommands::setPrintedSpecialisation(int studentId, const QString &name)
@@ -99,14 +104,15 @@ QString AccountCommands::additionalServicesQuestion(bool ticked, const QString &
 
 void AccountCommands::setAdditionalServices(int studentId, bool ticked, const QString &previousPerson)
 {
-    if (!previousPerson.isEmpty())
-        m_history.Historia(studentId, QStringLiteral("Zmiana (") + previousPerson
-                                          + QStringLiteral(") dodatkowe informację o studencie \"")
-                                          + additionalServicesCaption + u'"');
     m_database.execute(QStringLiteral("update studenci set isDodatkoweUwagi = :t, ktoDodatkoweUwagi = :k where id = :i"),
                        {{QStringLiteral("t"), ticked},
                         {QStringLiteral("k"), ticked ? m_userName : QString()},
                         {QStringLiteral("i"), studentId}});
+    if (!previousPerson.isEmpty())
+        m_history.DodajHis(QStringLiteral("Zmiana (") + previousPerson
+                               + QStringLiteral(") dodatkowe informację o studencie \"") + additionalServicesCaption
+                               + u'"',
+                           studentId);
 }
 
 bool AccountCommands::repairDefaults(int studentId, const QVariant &rodzajKonta, const QVariant &studentNeedInv,

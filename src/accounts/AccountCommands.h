@@ -9,7 +9,7 @@
 class Database;
 
 // The commands of the account page's header that change the student's row,
-// each saved at once. History entries are signed by the logged-in user.
+// each saved at once. Event-history entries are signed by the logged-in user.
 class AccountCommands
 {
 public:
@@ -30,7 +30,8 @@ public:
     // "Konto rozliczone" (true) and "Odblokuj" (false).
     void setSettled(int studentId, bool settled);
     // "Zaległości finansowe": moves the student into the financial archive
-    // for a month from `now`, or back out of it.
+    // for a month from `now`, or back out of it. The event is recorded in the
+    // event history, whose failure does not stop the move.
     void toggleFinancialArchive(int studentId, const QDateTime &now);
     // The invoice button; the new value of `ChceFakture`.
     bool toggleInvoice(int studentId);
@@ -39,13 +40,14 @@ public:
     // "Ustawione": the premium changes are accepted.
     void acceptPremium(int studentId);
     // "Rodzaj konta": the individual account number is cleared, so that one
-    // of the new kind is made.
-    void changeAccountKind(int studentId, int kind);
+    // of the new kind is made. Choosing the stored kind again changes
+    // nothing; whether the kind changed.
+    bool changeAccountKind(int studentId, int kind);
     // "Nazwa specjalności drukowana na fakturze".
     void setPrintedSpecialisation(int studentId, const QString &name);
     // "WYKAZANE WSZYSTKIE DODATKOWE USŁUGI": the person who listed them is
     // the user when ticked, nobody when unticked; a change of an already set
-    // person is written to the history.
+    // person is written to the event history.
     void setAdditionalServices(int studentId, bool ticked, const QString &previousPerson);
     // The question asked before replacing an already set person; empty when
     // none is set (nothing to ask).

@@ -20,6 +20,8 @@ void AccountHistory::Historia(int studentId, const QString &co, const QString &p
                         {QStringLiteral("co"), co},
                         {QStringLiteral("powod"), powod},
                         {QStringLiteral("kto"), m_userName}});
+    if (m_changeListener)
+        m_changeListener(studentId);
 }
 
 void AccountHistory::DodajHis(const QString &zdarzenie, int studentId) noexcept

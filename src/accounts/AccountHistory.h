@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class Database;
 
 // The two journals of a student's account: the change history
@@ -24,6 +26,10 @@ public:
     // `userName` is the display name of the logged-in user.
     AccountHistory(Database &database, QString userName);
 
+    // Called after each change-history entry, so that a shown history can be
+    // read again.
+    void setChangeListener(std::function<void(int studentId)> listener) { m_changeListener = std::move(listener); }
+
     // Appends a change-history entry for the student. Throws DatabaseError:
     // the caller's operation must not go on as if it had been recorded.
     void Historia(int studentId, const QString &co, const QString &powod = {});
@@ -37,4 +43,5 @@ public:
 private:
     Database &m_database;
     QString m_userName;
+    std::function<void(int studentId)> m_changeListener;
 };

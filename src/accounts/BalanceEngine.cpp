@@ -116,8 +116,10 @@ void BalanceEngine::loadCharges(int studentId)
     m_chargeQuery.bind(QStringLiteral("ids"), studentId).execute();
     while (m_chargeQuery.next()) {
         const QDate due = m_chargeQuery.date(0);
-        if (!due.isValid())
+        if (!due.isValid()) {
+            m_chargeQuery.finish();
             throw BalanceError(QStringLiteral("Obciążenie studenta %1 nie ma terminu płatności.").arg(studentId));
+        }
         const qint64 dueDay = due.toJulianDay();
         m_charges.append({m_workingDays.onOrAfter(dueDay), interestDayOf(dueDay), m_chargeQuery.money(1)});
     }
@@ -130,8 +132,10 @@ qint64 BalanceEngine::loadPayments(int studentId)
     m_paymentQuery.bind(QStringLiteral("ids"), studentId).execute();
     while (m_paymentQuery.next()) {
         const QDate paid = m_paymentQuery.date(1);
-        if (!paid.isValid())
+        if (!paid.isValid()) {
+            m_paymentQuery.finish();
             throw BalanceError(QStringLiteral("Wpłata studenta %1 nie ma daty zapłaty.").arg(studentId));
+        }
         if (m_payments.isEmpty()) {
             const QDate booked = m_paymentQuery.date(0);
             firstBooked = booked.isValid() ? booked.toJulianDay() : 0;
@@ -172,9 +176,7 @@ BalanceEngine::StudentSettings BalanceEngine::loadSettings(int studentId)
         if (writtenOff > Money())
             settings.writtenOff = writtenOff;
     }
-    // Step past the end so that the statement lets go of the table before the save.
-    while (m_studentQuery.next()) {
-    }
+    m_studentQuery.finish();
     return settings;
 }
 

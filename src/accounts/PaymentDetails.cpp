@@ -34,33 +34,42 @@ QString PaymentDetails::documentKindName(const QString &status)
 
 PaymentDetails PaymentDetails::read(Database &database, int idw)
 {
-    SqlQuery payment = database.prepare(QStringLiteral(
-        "select IDW, DataZaplaty, DataWystawieniaFaktury, idplatnika, idodbiorcy, tytulOdbiorca, idtranszy, "
-        "zterminem, termin, Sposob from wplaty where IDW = :w"));
-    payment.bind(QStringLiteral("w"), idw).execute();
+    struct PaymentRow
+    {
+        int idplatnika;
+        int idodbiorcy;
+        int recipientRole;
+        int tranche;
+        bool withTerm;
+        int termDays;
+    };
     PaymentDetails details;
-    if (!payment.next())
-        return details;
-    details.idw = payment.toInt(0);
-    details.paymentDate = payment.date(1);
-    const QDate issued = payment.date(2);
-    if (issued.isValid() && issued != details.paymentDate)
-        details.issueDate = issued;
-    details.payer = payerName(database, payment.toInt(3));
-    const QString recipient = payerName(database, payment.toInt(4));
-    if (!recipient.isEmpty()) {
-        const int role = payment.toInt(5);
-        details.recipient = recipient + QStringLiteral(" (") + roles.value(role, roles.at(1)) + u')';
+    PaymentRow row{};
+    {
+        SqlQuery payment = database.prepare(QStringLiteral(
+            "select IDW, DataZaplaty, DataWystawieniaFaktury, idplatnika, idodbiorcy, tytulOdbiorca, idtranszy, "
+            "zterminem, termin, Sposob from wplaty where IDW = :w"));
+        payment.bind(QStringLiteral("w"), idw).execute();
+        if (!payment.next())
+            return details;
+        details.idw = payment.toInt(0);
+        details.paymentDate = payment.date(1);
+        const QDate issued = payment.date(2);
+        if (issued.isValid() && issued != details.paymentDate)
+            details.issueDate = issued;
+        details.form = payment.text(9);
+        row = {payment.toInt(3), payment.toInt(4), payment.toInt(5), payment.toInt(6), payment.toBool(7), payment.toInt(8)};
     }
-    const int tranche = payment.toInt(6);
-    details.tranche = tranche > 0 ? database.scalar(QStringLiteral("select nazwa from transze where idtranszy = :t"),
-                                                    {{QStringLiteral("t"), tranche}})
-                                        .toString()
-                                  : QString();
+    details.payer = payerName(database, row.idplatnika);
+    const QString recipient = payerName(database, row.idodbiorcy);
+    if (!recipient.isEmpty())
+        details.recipient = recipient + QStringLiteral(" (") + roles.value(row.recipientRole, roles.at(1)) + u')';
+    details.tranche = row.tranche > 0 ? database.scalar(QStringLiteral("select nazwa from transze where idtranszy = :t"),
+                                                        {{QStringLiteral("t"), row.tranche}})
+                                            .toString()
+                                      : QString();
     if (details.tranche.isEmpty())
         details.tranche = QStringLiteral("[Wpłata własna]");
-    details.form = payment.text(9);
-
     SqlQuery document = database.prepare(
         QStringLiteral("select top 1 Numer, status, data from faktury where IDWplaty = :w "
                        "and (status is null or status in ('N', 'U')) order by IDFaktury"));
@@ -69,8 +78,8 @@ PaymentDetails PaymentDetails::read(Database &database, int idw)
         details.documentNumber = document.text(0);
         details.documentKind = documentKindName(document.text(1));
         details.documentDate = document.date(2);
-        if (document.isNull(1) && payment.toBool(7))
-            details.term = QStringLiteral("Termin płatności: ") + QString::number(payment.toInt(8)) + QStringLiteral(" dni.");
+        if (document.isNull(1) && row.withTerm)
+            details.term = QStringLiteral("Termin płatności: ") + QString::number(row.termDays) + QStringLiteral(" dni.");
     }
     return details;
 }

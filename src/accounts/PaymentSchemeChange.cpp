@@ -23,7 +23,7 @@ void PaymentSchemeChange::save(int studentId, int scheme)
 void PaymentSchemeChange::confirm(int studentId, int scheme)
 {
     save(studentId, scheme);
-    AccountHistory(m_database, m_userName).Historia(studentId, QStringLiteral("Zmiana schematu - przeliczanie obciążeń"));
+    AccountHistory(m_database, m_userName).DodajHis(QStringLiteral("Zmiana schematu - przeliczanie obciążeń"), studentId);
 }
 
 void PaymentSchemeChange::reject(int studentId)

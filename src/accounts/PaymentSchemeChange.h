@@ -22,7 +22,8 @@ public:
     // The scheme before the change.
     void remember(int scheme) { m_previous = scheme; }
     int previous() const { return m_previous; }
-    // Saves the chosen scheme and records "Zmiana schematu - przeliczanie obciążeń".
+    // Saves the chosen scheme and records "Zmiana schematu - przeliczanie obciążeń"
+    // in the event history.
     void confirm(int studentId, int scheme);
     // Writes the remembered scheme back.
     void reject(int studentId);

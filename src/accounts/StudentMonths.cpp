@@ -4,6 +4,8 @@
 #include "core/Database.h"
 #include "core/SqlQuery.h"
 
+#include <algorithm>
+
 namespace {
 const QString closingText = QStringLiteral("Zamknięcie miesiąca");
 const QString openingText = QStringLiteral("Otworzenie miesiąca");
@@ -18,7 +20,7 @@ StudentMonths::StudentMonths(Database &database, AccountHistory &history)
 QList<StudentMonths::Month> StudentMonths::months(int studentId)
 {
     SqlQuery query = m_database.prepare(QStringLiteral(
-        "select idms, miesiac, rok, zamkniety from MiesiaceStudenci where ids = :ids order by rok, miesiac"));
+        "select idms, miesiac, rok, zamkniety from MiesiaceStudenci where ids = :ids order by rok desc, miesiac desc"));
     query.bind(QStringLiteral("ids"), studentId).execute();
     QList<Month> result;
     while (query.next())
@@ -28,36 +30,41 @@ QList<StudentMonths::Month> StudentMonths::months(int studentId)
 
 void StudentMonths::closeMonth(int studentId, int idms)
 {
+    Transaction transaction(m_database);
     setClosed(studentId, idms, true, closingText);
+    transaction.commit();
 }
 
 void StudentMonths::openMonth(int studentId, int idms)
 {
+    Transaction transaction(m_database);
     setClosed(studentId, idms, false, openingText);
+    transaction.commit();
 }
 
 int StudentMonths::closeAll(int studentId)
 {
+    const QList<Month> all = months(studentId);
+    Transaction transaction(m_database);
     int closed = 0;
-    for (const Month &month : months(studentId)) {
+    for (const Month &month : all) {
         if (!month.zamkniety) {
-            closeMonth(studentId, month.idms);
+            setClosed(studentId, month.idms, true, closingText);
             ++closed;
         }
     }
+    transaction.commit();
     return closed;
 }
 
 void StudentMonths::setClosed(int studentId, int idms, bool closed, const QString &historyText)
 {
-    Transaction transaction(m_database);
     m_database.execute(QStringLiteral("update MiesiaceStudenci set zamkniety = :zamkniety "
                                       "where idms = :idms and ids = :ids"),
                        {{QStringLiteral("zamkniety"), closed},
                         {QStringLiteral("idms"), idms},
                         {QStringLiteral("ids"), studentId}});
     m_history.Historia(studentId, historyText);
-    transaction.commit();
 }
 
 bool StudentMonths::canClose(bool mayModify, std::optional<bool> selectedMonthClosed)
@@ -70,3 +77,7 @@ bool StudentMonths::canOpen(bool mayModify, std::optional<bool> selectedMonthClo
     return mayModify && selectedMonthClosed.value_or(false);
 }
 
+bool StudentMonths::canCloseAll(bool mayModify, const QList<Month> &months)
+{
+    return mayModify && std::any_of(months.cbegin(), months.cend(), [](const Month &month) { return !month.zamkniety; });
+}

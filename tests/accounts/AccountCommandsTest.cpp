@@ -13,12 +13,14 @@ protected:
         // The column names come from the tests themselves.
         return m_db->scalar(QStringLiteral("select %1 from studenci where ID = :i").arg(name), {{QStringLiteral("i"), id}});
     }
-    qint64 historyEntries(const QString &text)
+    // Entries of the student's event history with the text.
+    qint64 eventEntries(const QString &text)
     {
-        return m_db->scalar(QStringLiteral("select count(*) from historiaorvenda where ids = :i and co = :c"),
+        return m_db->scalar(QStringLiteral("select count(*) from historia where idstudenta = :i and zdarzenie = :c"),
                             {{QStringLiteral("i"), id}, {QStringLiteral("c"), text}})
             .toLongLong();
     }
+    qint64 changeEntries() { return count(QStringLiteral("select count(*) from historiaorvenda")); }
 
     int id = addStudent();
     AccountCommands commands{*m_db, QStringLiteral("Anna Kowalska")};
@@ -59,17 +61,28 @@ TEST_F(AccountCommandsTest, SettleAndUnlock)
     EXPECT_EQ(column("rozliczone").toInt(), 0);
 }
 
-TEST_F(AccountCommandsTest, FinancialArchiveForAMonthAndBackWithHistory)
+TEST_F(AccountCommandsTest, FinancialArchiveForAMonthAndBackInTheEventHistory)
 {
     const QDateTime now(QDate(2026, 1, 31), QTime(12, 0));
     commands.toggleFinancialArchive(id, now);
     EXPECT_EQ(column("zaleglosci").toInt(), 1);
     EXPECT_EQ(column("DoKiedyZaleglosci").toDateTime().date(), QDate(2026, 2, 28));
-    EXPECT_EQ(historyEntries(QStringLiteral("Student przeniesiony do archiwum finansowego")), 1);
+    EXPECT_EQ(eventEntries(QStringLiteral("Student przeniesiony do archiwum finansowego")), 1);
 
     commands.toggleFinancialArchive(id, now);
     EXPECT_EQ(column("zaleglosci").toInt(), 0);
-    EXPECT_EQ(historyEntries(QStringLiteral("Student przywrócony z archiwum finansowego")), 1);
+    EXPECT_EQ(eventEntries(QStringLiteral("Student przywrócony z archiwum finansowego")), 1);
+    EXPECT_EQ(changeEntries(), 0);
+}
+
+TEST_F(AccountCommandsTest, FinancialArchiveMovesEvenWhenTheEventHistoryCannotBeWritten)
+{
+    m_db->executeNative(QStringLiteral("drop table historia"));
+    const QDateTime now(QDate(2026, 1, 31), QTime(12, 0));
+    commands.toggleFinancialArchive(id, now);
+    EXPECT_EQ(column("zaleglosci").toInt(), 1);
+    commands.toggleFinancialArchive(id, now);
+    EXPECT_EQ(column("zaleglosci").toInt(), 0);
 }
 
 TEST_F(AccountCommandsTest, DefaultsAreGivenOnlyWhereMissing)
@@ -106,19 +119,29 @@ TEST_F(AccountCommandsTest, AnsweringNoRestoresThePaymentSchemeInTheDatabase)
     m_db->execute(QStringLiteral("update studenci set RodzajPlatnosci = 2 where ID = :i"), {{QStringLiteral("i"), id}});
     change.reject(id);
     EXPECT_EQ(column("RodzajPlatnosci").toInt(), 1);
-    EXPECT_EQ(historyEntries(QStringLiteral("Zmiana schematu - przeliczanie obciążeń")), 0);
+    EXPECT_EQ(eventEntries(QStringLiteral("Zmiana schematu - przeliczanie obciążeń")), 0);
 
     change.confirm(id, 0);
     EXPECT_EQ(column("RodzajPlatnosci").toInt(), 0);
-    EXPECT_EQ(historyEntries(QStringLiteral("Zmiana schematu - przeliczanie obciążeń")), 1);
+    EXPECT_EQ(eventEntries(QStringLiteral("Zmiana schematu - przeliczanie obciążeń")), 1);
+    EXPECT_EQ(changeEntries(), 0);
 }
 
-TEST_F(AccountCommandsTest, AccountKindClearsTheAccountNumber)
+TEST_F(AccountCommandsTest, AccountKindClearsTheAccountNumberOnlyWhenTheKindChanges)
 {
-    m_db->execute(QStringLiteral("update studenci set konto = '123' where ID = :i"), {{QStringLiteral("i"), id}});
-    commands.changeAccountKind(id, 2);
-    EXPECT_EQ(column("rodzajKonta").toInt(), 2);
-    EXPECT_EQ(column("konto").toString(), QString());
+    const struct
+    {
+        QVariant stored;
+        int chosen;
+        bool changed;
+    } cases[] = {{2, 2, false}, {1, 2, true}, {QVariant(), 1, true}, {QVariant(), 0, true}};
+    for (const auto &c : cases) {
+        m_db->execute(QStringLiteral("update studenci set konto = '123', rodzajKonta = :k where ID = :i"),
+                      {{QStringLiteral("k"), c.stored}, {QStringLiteral("i"), id}});
+        EXPECT_EQ(commands.changeAccountKind(id, c.chosen), c.changed) << c.stored.toString().toStdString() << c.chosen;
+        EXPECT_EQ(column("rodzajKonta").toInt(), c.chosen);
+        EXPECT_EQ(column("konto").toString(), c.changed ? QString() : QStringLiteral("123"));
+    }
 }
 
 TEST_F(AccountCommandsTest, AdditionalServicesPersonAndItsHistory)
@@ -126,14 +149,15 @@ TEST_F(AccountCommandsTest, AdditionalServicesPersonAndItsHistory)
     EXPECT_TRUE(commands.additionalServicesQuestion(true, QString()).isEmpty());
     commands.setAdditionalServices(id, true, QString());
     EXPECT_EQ(column("ktoDodatkoweUwagi").toString(), QStringLiteral("Anna Kowalska"));
-    EXPECT_EQ(count("select count(*) from historiaorvenda"), 0);
+    EXPECT_EQ(count("select count(*) from historia"), 0);
 
     EXPECT_TRUE(commands.additionalServicesQuestion(false, QStringLiteral("Anna Kowalska")).endsWith(QStringLiteral(" ?")));
     commands.setAdditionalServices(id, false, QStringLiteral("Anna Kowalska"));
     EXPECT_EQ(column("ktoDodatkoweUwagi").toString(), QString());
-    EXPECT_EQ(historyEntries(QStringLiteral("Zmiana (Anna Kowalska) dodatkowe informację o studencie "
-                                            "\"WYKAZANE WSZYSTKIE DODATKOWE USŁUGI\"")),
+    EXPECT_EQ(eventEntries(QStringLiteral("Zmiana (Anna Kowalska) dodatkowe informację o studencie "
+                                          "\"WYKAZANE WSZYSTKIE DODATKOWE USŁUGI\"")),
               1);
+    EXPECT_EQ(changeEntries(), 0);
 }
 
 } // namespace

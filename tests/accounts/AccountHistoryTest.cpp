@@ -51,6 +51,17 @@ TEST_F(AccountHistoryTest, ChangeHistoryKeepsTheDateOnly)
         EXPECT_EQ(stored.dateTime(0).time(), QTime(0, 0));
 }
 
+TEST_F(AccountHistoryTest, OnlyAWrittenChangeEntryIsReportedToTheListener)
+{
+    QList<int> reported;
+    m_history.setChangeListener([&reported](int studentId) { reported.append(studentId); });
+    m_history.Historia(3, QStringLiteral("Dodanie wpłaty"));
+    m_history.DodajHis(QStringLiteral("Usuwanie obciążeń"), 3);
+    m_db->executeNative(QStringLiteral("drop table historiaorvenda"));
+    EXPECT_THROW(m_history.Historia(4, QStringLiteral("Usunięcie wpłaty")), DatabaseError);
+    EXPECT_EQ(reported, QList<int>({3}));
+}
+
 class StudentMonthsTest : public AccountHistoryTest
 {
 protected:
@@ -82,6 +93,17 @@ TEST_F(StudentMonthsTest, ClosingAllMonthsWritesOneEntryPerMonth)
     EXPECT_FALSE(m_months.months(6).at(0).zamkniety);
 }
 
+TEST_F(StudentMonthsTest, NewestMonthComesFirst)
+{
+    addMonth(5, 2, false);
+    addMonth(5, 11, false);
+    addMonth(5, 7, false);
+    QList<int> order;
+    for (const StudentMonths::Month &month : m_months.months(5))
+        order << month.miesiac;
+    EXPECT_EQ(order, QList<int>({11, 7, 2}));
+}
+
 TEST_F(StudentMonthsTest, ClosingAllLeavesClosedMonthsWithoutNewEntries)
 {
     addMonth(5, 1, true);
@@ -109,6 +131,17 @@ TEST_F(StudentMonthsTest, AFailedHistoryEntryLeavesTheMonthAsItWas)
     EXPECT_FALSE(m_months.months(5).at(0).zamkniety);
 }
 
+TEST_F(StudentMonthsTest, ClosingAllClosesNoneWhenAHistoryEntryFails)
+{
+    addMonth(5, 1, false);
+    addMonth(5, 2, false);
+    // The first month is closed and recorded; the second one's entry fails.
+    m_history.setChangeListener([this](int) { m_db->executeNative(QStringLiteral("drop table historiaorvenda")); });
+    EXPECT_THROW(m_months.closeAll(5), DatabaseError);
+    for (const StudentMonths::Month &month : m_months.months(5))
+        EXPECT_FALSE(month.zamkniety);
+}
+
 TEST(StudentMonthsCommands, EnabledWithModificationAndAMatchingSelection)
 {
     struct Row
@@ -127,6 +160,16 @@ TEST(StudentMonthsCommands, EnabledWithModificationAndAMatchingSelection)
         EXPECT_EQ(StudentMonths::canClose(row.mayModify, row.selectedClosed), row.close);
         EXPECT_EQ(StudentMonths::canOpen(row.mayModify, row.selectedClosed), row.open);
     }
+}
+
+TEST(StudentMonthsCommands, CloseAllNeedsModificationAndAnOpenMonth)
+{
+    const QList<StudentMonths::Month> closedOnly{{1, 1, 2024, true}, {2, 2, 2024, true}};
+    const QList<StudentMonths::Month> oneOpen{{1, 1, 2024, true}, {2, 2, 2024, false}};
+    EXPECT_TRUE(StudentMonths::canCloseAll(true, oneOpen));
+    EXPECT_FALSE(StudentMonths::canCloseAll(false, oneOpen));
+    EXPECT_FALSE(StudentMonths::canCloseAll(true, closedOnly));
+    EXPECT_FALSE(StudentMonths::canCloseAll(true, {}));
 }
 
 } // namespace

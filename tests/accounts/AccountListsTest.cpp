@@ -1,6 +1,7 @@
 #include "AccountFixture.h"
 
 #include "accounts/AccountLists.h"
+#include "accounts/PaymentDetails.h"
 #include "core/HolidayCalendar.h"
 
 namespace {
@@ -88,6 +89,41 @@ TEST_F(AccountListsTest, ArrearsAreDueUnpaidChargesAndChargesAreAllUnpaidOnes)
     EXPECT_EQ(rows[0].runs[0].colour, AccountLists::black);
     EXPECT_TRUE(rows[0].runs[0].bold);
     EXPECT_EQ(rows[0].runs[1].colour, AccountLists::blue);
+}
+
+} // namespace
+
+namespace {
+
+class PaymentDetailsTest : public AccountFixture
+{
+};
+
+TEST_F(PaymentDetailsTest, ReadsPayerRecipientTrancheAndDocumentOfOnePayment)
+{
+    const int student = addStudent();
+    const int idw = addPayment(student, QDate(2026, 2, 1), QDate(2026, 2, 3), "300.00", QStringLiteral("Czesne za 2/2026"));
+    const qint64 payer = m_db->insertReturningId(QStringLiteral("insert into platnicy (nazwa) values ('Firma Alfa')"));
+    const qint64 recipient = m_db->insertReturningId(QStringLiteral("insert into platnicy (nazwa) values ('Firma Beta')"));
+    const qint64 tranche = m_db->insertReturningId(QStringLiteral("insert into transze (nazwa) values ('Transza I')"));
+    m_db->execute(QStringLiteral("update wplaty set idplatnika = :p, idodbiorcy = :o, tytulOdbiorca = 2, idtranszy = :t, "
+                                 "zterminem = 1, termin = 14, Sposob = 'Przelew' where IDW = :w"),
+                  {{QStringLiteral("p"), payer}, {QStringLiteral("o"), recipient}, {QStringLiteral("t"), tranche},
+                   {QStringLiteral("w"), idw}});
+    m_db->execute(QStringLiteral("insert into faktury (IDWplaty, Numer, data) values (:w, '12/2026', :d)"),
+                  {{QStringLiteral("w"), idw}, {QStringLiteral("d"), QDate(2026, 2, 3)}});
+
+    const PaymentDetails details = PaymentDetails::read(*m_db, idw);
+
+    EXPECT_EQ(details.idw, idw);
+    EXPECT_EQ(details.payer, QStringLiteral("Firma Alfa"));
+    EXPECT_EQ(details.recipient, QStringLiteral("Firma Beta (Nabywca)"));
+    EXPECT_EQ(details.tranche, QStringLiteral("Transza I"));
+    EXPECT_EQ(details.form, QStringLiteral("Przelew"));
+    EXPECT_EQ(details.documentKind, QStringLiteral("Faktura"));
+    EXPECT_EQ(details.documentNumber, QStringLiteral("12/2026"));
+    EXPECT_EQ(details.term, QStringLiteral("Termin płatności: 14 dni."));
+    EXPECT_EQ(PaymentDetails::read(*m_db, idw + 100).idw, 0);
 }
 
 } // namespace

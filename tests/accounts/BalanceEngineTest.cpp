@@ -5,7 +5,7 @@
 #include "core/DatabaseError.h"
 #include "core/HolidayCalendar.h"
 #include "core/HolidayYearFile.h"
-#include "core/SqlQuery.h"
+#include "core/SqlValue.h"
 
 #include <functional>
 
@@ -225,10 +225,9 @@ TEST_F(BalanceEngineTest, StoresTheTimeOfTheComputationAndLeavesOtherStudentsAlo
     addCharge(other, day("2019-03-11"), "700.00");
     recompute(student, day("2019-03-20"));
 
-    SqlQuery query = m_db->prepare(QStringLiteral("select DataSalda from studenci where ID = :ids"));
-    query.bind(QStringLiteral("ids"), student).execute();
-    ASSERT_TRUE(query.next());
-    EXPECT_EQ(query.dateTime(0), QDateTime(day("2019-03-20"), QTime(12, 0)));
+    const QVariant dataSalda = m_db->scalar(QStringLiteral("select DataSalda from studenci where ID = :ids"),
+                                            {{QStringLiteral("ids"), student}});
+    EXPECT_EQ(SqlValue::toDateTime(dataSalda), QDateTime(day("2019-03-20"), QTime(12, 0)));
     EXPECT_EQ(storedMoney(QStringLiteral("Saldo"), other), Money::fromWhole(123));
 }
 
