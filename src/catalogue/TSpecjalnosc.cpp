@@ -221,6 +221,35 @@ void TSpecjalnosc::Zmien(int IDSpecjalnosci, const QString &NazwaSpecjalnosci, i
                             {niePokazuj, NiePokazuj}});
 }
 
+QList<TSpecjalnosc::Uzycie> TSpecjalnosc::GetUzycie(int IDSpecjalnosci) const
+{
+    // The tables keyed by a specialisation; table and column names come from
+    // this list only, the id is bound.
+    static const struct
+    {
+        const char *table;
+        const char *column;
+        const char *opis;
+    } references[] = {
+        {"studenci", "Specjalnosc", "studenci"},
+        {"raty", "idspecjalnosci", "raty czesnego"},
+        {"CzesneSpecjalnosc", "idspec", "czesne semestralne"},
+        {"przedmiotywykladowcy", "idspecjalnosci", "przedmioty z wykładowcami"},
+        {"grupycwiczeniowe", "idspecjalnosci", "grupy ćwiczeniowe"},
+    };
+    QList<Uzycie> uses;
+    for (const auto &reference : references) {
+        const int count = database()
+                              .scalar(QStringLiteral("select count(*) from %1 where %2 = :id")
+                                          .arg(QLatin1String(reference.table), QLatin1String(reference.column)),
+                                      {{QStringLiteral("id"), IDSpecjalnosci}})
+                              .toInt();
+        if (count > 0)
+            uses.append({QString::fromUtf8(reference.opis), count});
+    }
+    return uses;
+}
+
 void TSpecjalnosc::Usun(int IDSpecjalnosci)
 {
     const QString name = GetNazwa(IDSpecjalnosci);

@@ -81,6 +81,17 @@ public:
     void SetCzesneRoczne(int id, int lcid, Money amount);
     void SetCzesneLaczne(int id, int lcid, Money amount);
 
+    // Rows of another table that name the specialisation: what they are and how many.
+    struct Uzycie
+    {
+        QString opis; // "studenci", "raty czesnego", …
+        int ile = 0;
+        friend bool operator==(const Uzycie &, const Uzycie &) = default;
+    };
+    // Only the kinds that have rows, in a fixed order; empty when nothing
+    // refers to the specialisation and it may be deleted.
+    QList<Uzycie> GetUzycie(int IDSpecjalnosci) const;
+
     // The new specialisation's id.
     int Dodaj(const QString &NazwaSpecjalnosci, int idKierunku, bool Wylaczona = false, bool NiePokazuj = false);
     void Zmien(int IDSpecjalnosci, const QString &NazwaSpecjalnosci, int IDKierunku);

@@ -296,6 +296,18 @@ void CatalogueEditorPage::removeSpeciality()
 {
     const int id = m_specialities->currentId();
     const QString name = m_specialities->currentName();
+    QList<TSpecjalnosc::Uzycie> uses;
+    if (!write(specialityCaption, [&] { uses = m_obiekty.Specjalnosci.GetUzycie(id); }))
+        return;
+    if (!uses.isEmpty()) {
+        QStringList counts;
+        for (const TSpecjalnosc::Uzycie &use : uses)
+            counts.append(QStringLiteral("%1 (%2)").arg(use.opis).arg(use.ile));
+        m_interaction.warn(this, specialityCaption,
+                           QStringLiteral("Nie można usunąć specjalności \"%1\", bo są z nią powiązane: %2.")
+                               .arg(name, counts.join(QStringLiteral(", "))));
+        return;
+    }
     if (!m_interaction.ask(this, specialityCaption,
                            QStringLiteral("Czy na pewno usunąć specjalność \"%1\"?").arg(name)))
         return;

@@ -307,4 +307,23 @@ TEST_F(CatalogueEditorPageTest, ALevelWithEntriesUnderItIsNotDeleted)
     EXPECT_EQ(count(QStringLiteral("select count(*) from tryby where IDTrybu = 2")), 1);
 }
 
+TEST_F(CatalogueEditorPageTest, ASpecialisationInUseIsNotDeletedAndTheCountsAreNamed)
+{
+    for (const char *sql : {"insert into studenci (Nazwisko, Specjalnosc) values ('Nowak', 2)",
+                            "insert into studenci (Nazwisko, Specjalnosc) values ('Nowacka', 2)",
+                            "insert into studenci (Nazwisko, Specjalnosc) values ('Kowal', 4)",
+                            "insert into CzesneSpecjalnosc (idspec, semestr, CzesneS) values (2, 'I', 2500)"})
+        db->execute(QString::fromUtf8(sql));
+    chooseManagement();
+    ASSERT_TRUE(page->specialities()->choose(QStringLiteral("HR")));
+
+    page->specialities()->removeButton()->click();
+
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(warnings, QStringList{QStringLiteral("Nie można usunąć specjalności \"HR\", bo są z nią powiązane: "
+                                                   "studenci (2), czesne semestralne (1).")});
+    EXPECT_EQ(count(QStringLiteral("select count(*) from specjalnosci where IDSpecjalnosci = 2")), 1);
+    EXPECT_EQ(page->specialities()->currentName(), QStringLiteral("HR"));
+}
+
 } // namespace
