@@ -73,7 +73,7 @@ QString StudentSearch::prefixPattern(const QString &text)
     return pattern + u'%';
 }
 
-QList<StudentSearch::Row> StudentSearch::find(const QString &text, bool activeOnly)
+QList<StudentSearch::Row> StudentSearch::find(const QString &text, bool activeOnly, const Filters &filters)
 {
     const Action action = classify(text);
     if (action == Action::Ignore || action == Action::OpenAlbum)
@@ -81,7 +81,8 @@ QList<StudentSearch::Row> StudentSearch::find(const QString &text, bool activeOn
     const QString column = action == Action::SearchAlbum ? QStringLiteral("numeralbumu") : QStringLiteral("nazwisko");
     QVariantHash parameters{{QStringLiteral("p"), prefixPattern(text)}};
     return readRows(QStringLiteral("where ") + column + likeClause + prefixRange(column, text, parameters)
-                        + statusCondition(activeOnly) + QStringLiteral("order by nazwisko "),
+                        + statusCondition(activeOnly) + filterConditions(filters, parameters)
+                        + QStringLiteral("order by nazwisko "),
                     parameters);
 }
 
@@ -96,6 +97,25 @@ QString StudentSearch::prefixRange(const QString &column, const QString &text, Q
     parameters.insert(QStringLiteral("lo"), text);
     parameters.insert(QStringLiteral("hi"), text + QChar(0xFFFF));
     return QStringLiteral(" and ") + column + QStringLiteral(" >= :lo and ") + column + QStringLiteral(" < :hi ");
+}
+
+QString StudentSearch::filterConditions(const Filters &filters, QVariantHash &parameters)
+{
+    // By name, as the lists show them; a name may stand for several rows.
+    QString conditions;
+    if (!filters.status.isEmpty()) {
+        conditions += QStringLiteral("and studenci.[status] in (select idstatusu from statusy where opis = :fs) ");
+        parameters.insert(QStringLiteral("fs"), filters.status);
+    }
+    if (!filters.city.isEmpty()) {
+        conditions += QStringLiteral("and plany.idMiasta in (select id from miasta where miasto = :fc) ");
+        parameters.insert(QStringLiteral("fc"), filters.city);
+    }
+    if (!filters.branch.isEmpty()) {
+        conditions += QStringLiteral("and plany.idMiasta in (select id from miasta where miasto = :fb) ");
+        parameters.insert(QStringLiteral("fb"), filters.branch);
+    }
+    return conditions;
 }
 
 QList<StudentSearch::Row> StudentSearch::premiumChanges()

@@ -24,6 +24,17 @@ public:
     };
     enum class Criterion { Nazwisko, NumerAlbumu };
 
+    // The search page's lists "Status", "Miasto" and "Oddział", by the names
+    // they show; an empty name stands for their first item ("Każdy", "Każde",
+    // "Wszystkie"). "Miasto" and "Oddział" both name the city of the
+    // student's study plan (`plany.idMiasta`), so two different cities find nobody.
+    struct Filters
+    {
+        QString status; // statusy.opis
+        QString city;   // miasta.miasto
+        QString branch; // miasta.miasto
+    };
+
     // A row of the search page's grid.
     struct Row
     {
@@ -84,8 +95,9 @@ public:
     static constexpr QChar escapeCharacter = u'!';
 
     // The search page: surnames (or album numbers, for a whole number)
-    // starting with the text, by surname. Empty for an ignored text or a scanned album.
-    QList<Row> find(const QString &text, bool activeOnly);
+    // starting with the text, narrowed by the filters, by surname. Empty for an
+    // ignored text or a scanned album.
+    QList<Row> find(const QString &text, bool activeOnly, const Filters &filters = {});
     // Students whose "Premium" changes wait for acceptance, by surname.
     QList<Row> premiumChanges();
     // The dialog: surnames starting with the text, or the exact album number.
@@ -97,6 +109,8 @@ private:
     QList<Row> readRows(const QString &where, const QVariantHash &parameters);
     // An extra condition the engine can answer from an index, for a prefix.
     QString prefixRange(const QString &column, const QString &text, QVariantHash &parameters) const;
+    // The conditions of the filters that name something, their names bound.
+    static QString filterConditions(const Filters &filters, QVariantHash &parameters);
 
     Database &m_database;
 };

@@ -133,4 +133,66 @@ TEST_F(StudentSearchTest, DialogFindsBySurnamePrefixOrExactAlbumWithStatusName)
     EXPECT_TRUE(search.findForDialog(QStringLiteral("123"), StudentSearch::Criterion::NumerAlbumu, true).isEmpty());
 }
 
+// Students in plans of two cities (one plan per city, one plan without a
+// city) and of several statuses; every surname starts with "Ko".
+class StudentSearchFilterTest : public StudentSearchTest
+{
+protected:
+    StudentSearchFilterTest()
+    {
+        const int poznan = city(QStringLiteral("Poznań"));
+        const int rzeszow = city(QStringLiteral("Rzeszów"));
+        const int planPoznan = plan(poznan);
+        const int planRzeszow = plan(rzeszow);
+        const int planNowhere = plan(QVariant());
+        inPlan(QStringLiteral("Kowalski"), 0, planPoznan);
+        inPlan(QStringLiteral("Kozłowska"), 3, planPoznan);
+        inPlan(QStringLiteral("Kołodziej"), 0, planRzeszow);
+        inPlan(QStringLiteral("Kot"), 1, planRzeszow);
+        inPlan(QStringLiteral("Kos"), 0, planNowhere);
+    }
+
+    int city(const QString &name)
+    {
+        return int(m_db->insertReturningId(QStringLiteral("insert into miasta (miasto, litera) values (:m, 'X')"),
+                                           {{QStringLiteral("m"), name}}));
+    }
+    int plan(const QVariant &cityId)
+    {
+        return int(m_db->insertReturningId(QStringLiteral("insert into plany (NazwaPlanu, idMiasta) values ('Plan', :c)"),
+                                           {{QStringLiteral("c"), cityId}}));
+    }
+    void inPlan(const QString &nazwisko, int status, int planId)
+    {
+        m_db->execute(QStringLiteral("insert into studenci (Nazwisko, status, [Plan]) values (:n, :s, :p)"),
+                      {{QStringLiteral("n"), nazwisko}, {QStringLiteral("s"), status}, {QStringLiteral("p"), planId}});
+    }
+};
+
+TEST_F(StudentSearchFilterTest, StatusCityAndBranchListsNarrowTheSearch)
+{
+    const struct
+    {
+        const char *what;
+        StudentSearch::Filters filters;
+        bool activeOnly;
+        QStringList found;
+    } cases[] = {
+        {"no filter", {}, false, {"Kołodziej", "Kos", "Kot", "Kowalski", "Kozłowska"}},
+        {"status", {"Absolwent", {}, {}}, false, {"Kozłowska"}},
+        {"status beside the active-only box", {"Absolwent", {}, {}}, true, {}},
+        {"status no student has", {"Skreślenie", {}, {}}, false, {}},
+        {"city", {{}, "Rzeszów", {}}, false, {"Kołodziej", "Kot"}},
+        {"branch", {{}, {}, "Poznań"}, false, {"Kowalski", "Kozłowska"}},
+        {"city and active only", {{}, "Poznań", {}}, true, {"Kowalski"}},
+        {"city and branch agree", {{}, "Poznań", "Poznań"}, false, {"Kowalski", "Kozłowska"}},
+        {"city and branch differ", {{}, "Poznań", "Rzeszów"}, false, {}},
+        {"status and branch", {"Archiwum", {}, "Rzeszów"}, false, {"Kot"}},
+        {"city not in the table", {{}, "Lublin", {}}, false, {}},
+        {"quote in a name is bound", {"x' or 1=1 --", {}, {}}, false, {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(surnames(search.find(QStringLiteral("Ko"), c.activeOnly, c.filters)), c.found) << c.what;
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/DatabaseError.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -70,6 +71,24 @@ StudentSearchPanel::StudentSearchPanel(Database &database, bool onlyScholarships
 
 StudentSearchPanel::~StudentSearchPanel() = default;
 
+void StudentSearchPanel::attachFilters(QComboBox *status, QComboBox *city, QComboBox *branch)
+{
+    m_statusFilter = status;
+    m_cityFilter = city;
+    m_branchFilter = branch;
+    for (QComboBox *filter : {status, city, branch})
+        if (filter)
+            connect(filter, &QComboBox::currentIndexChanged, this, &StudentSearchPanel::search);
+}
+
+StudentSearch::Filters StudentSearchPanel::filters() const
+{
+    const auto chosen = [](const QComboBox *filter) {
+        return filter && filter->currentIndex() > 0 ? filter->currentText() : QString();
+    };
+    return {chosen(m_statusFilter), chosen(m_cityFilter), chosen(m_branchFilter)};
+}
+
 void StudentSearchPanel::focusText()
 {
     m_text->setFocus(Qt::OtherFocusReason);
@@ -88,7 +107,7 @@ void StudentSearchPanel::search()
                 emit studentChosen(id);
             return;
         }
-        m_model->setRows(m_search->find(text, m_status->isChecked() || m_onlyScholarships));
+        m_model->setRows(m_search->find(text, m_status->isChecked() || m_onlyScholarships, filters()));
     } catch (const DatabaseError &failure) {
         QMessageBox::critical(this, QStringLiteral("Błąd"), failure.serverText());
         return;

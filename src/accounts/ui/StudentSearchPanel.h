@@ -1,15 +1,18 @@
 #pragma once
 
+#include "accounts/StudentSearch.h"
+
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
 
 class Database;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTableView;
-class StudentSearch;
 class StudentSearchModel;
 
 // The search page's widgets: the text field "Nazwisko lub numer albumu:",
@@ -30,6 +33,12 @@ public:
     QTableView *grid() const { return m_grid; }
     QLabel *hint() const { return m_hint; }
     StudentSearchModel *model() const { return m_model; }
+
+    // The page's lists "Status", "Miasto" and "Oddział" (any may be null),
+    // whose first item means every one: the search narrows to the chosen
+    // names and runs again when a choice changes.
+    void attachFilters(QComboBox *status, QComboBox *city, QComboBox *branch);
+    StudentSearch::Filters filters() const;
 
     // Puts the cursor into the text field (the page was shown).
     void focusText();
@@ -56,4 +65,7 @@ private:
     QTableView *m_grid;
     StudentSearchModel *m_model;
     QLabel *m_hint;
+    QPointer<QComboBox> m_statusFilter;
+    QPointer<QComboBox> m_cityFilter;
+    QPointer<QComboBox> m_branchFilter;
 };

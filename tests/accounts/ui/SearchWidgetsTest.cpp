@@ -84,6 +84,37 @@ TEST_F(SearchWidgetsTest, SearchFieldRefusesTheApostropheAndScannedAlbumOpensThe
     EXPECT_EQ(chosen.takeFirst().at(0).toInt(), kowalski);
 }
 
+TEST_F(SearchWidgetsTest, ChosenFiltersNarrowTheSearchAndRerunIt)
+{
+    const int poznan = int(db->insertReturningId(QStringLiteral("insert into miasta (miasto) values ('Poznań')")));
+    const int plan = int(db->insertReturningId(QStringLiteral("insert into plany (NazwaPlanu, idMiasta) values ('P', :c)"),
+                                               {{QStringLiteral("c"), poznan}}));
+    db->execute(QStringLiteral("update studenci set [Plan] = :p where ID = :i"),
+                {{QStringLiteral("p"), plan}, {QStringLiteral("i"), kowalski}});
+    QComboBox status;
+    status.addItems({QStringLiteral("Każdy"), QStringLiteral("Student"), QStringLiteral("Absolwent")});
+    QComboBox city;
+    city.addItems({QStringLiteral("Każde"), QStringLiteral("Poznań"), QStringLiteral("Rzeszów")});
+    QComboBox branch;
+    branch.addItems({QStringLiteral("Wszystkie"), QStringLiteral("Poznań"), QStringLiteral("Rzeszów")});
+    StudentSearchPanel panel(*db, false);
+    panel.attachFilters(&status, &city, &branch);
+    panel.statusBox()->setChecked(false);
+    QTest::keyClicks(panel.textField(), QStringLiteral("Ko"));
+    ASSERT_EQ(panel.model()->rowCount(), 2);
+
+    status.setCurrentIndex(2);
+    ASSERT_EQ(panel.model()->rowCount(), 1);
+    EXPECT_EQ(panel.model()->rows().first().nazwisko, QStringLiteral("Kozłowska"));
+    status.setCurrentIndex(0);
+    city.setCurrentIndex(1);
+    ASSERT_EQ(panel.model()->rowCount(), 1);
+    EXPECT_EQ(panel.model()->rows().first().id, kowalski);
+    branch.setCurrentIndex(2);
+    EXPECT_EQ(panel.model()->rowCount(), 0);
+    EXPECT_FALSE(panel.hint()->isHidden());
+}
+
 TEST_F(SearchWidgetsTest, PremiumBoxListsPendingChangesOnlyWhenTicked)
 {
     db->execute(QStringLiteral("update studenci set premium = 1, premiumset = 1 where ID = :i"), {{QStringLiteral("i"), kowalski}});
