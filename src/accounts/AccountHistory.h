@@ -27,7 +27,7 @@ public:
     AccountHistory(Database &database, QString userName);
 
     // Called after each change-history entry, so that a shown history can be
-    // read again.
+    // read again. It must not throw: the entry is written by then.
     void setChangeListener(std::function<void(int studentId)> listener) { m_changeListener = std::move(listener); }
 
     // Appends a change-history entry for the student. Throws DatabaseError:

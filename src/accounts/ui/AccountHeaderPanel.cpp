@@ -1,6 +1,7 @@
 #include "accounts/ui/AccountHeaderPanel.h"
 
 #include "accounts/AccountCommands.h"
+#include "accounts/ui/ElidedLabel.h"
 #include "ui/ColorRef.h"
 #include "ui/PendingCommand.h"
 
@@ -10,6 +11,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QUrl>
@@ -58,7 +60,7 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
     , m_specjalnosc(value(QStringLiteral("specjalnosc")))
     , m_kontoWplaty(value(QStringLiteral("kontowplaty")))
     , m_kontoWyplaty(value(QStringLiteral("kontowyplaty")))
-    , m_payer(value(QStringLiteral("platnik")))
+    , m_payer(new ElidedLabel(this))
     , m_promotion(value(QStringLiteral("kodprom")))
     , m_premium(value(QStringLiteral("premium")))
     , m_scholarship(value(QStringLiteral("stypendium")))
@@ -74,6 +76,8 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
     , m_accountKind(new QComboBox(this))
     , m_paymentScheme(new QComboBox(this))
     , m_tuition(new QPushButton(QStringLiteral("Pokaż schematy czesnego"), this))
+    , m_payments(new QPushButton(QStringLiteral("Płatności"), this))
+    , m_advanced(new QAction(QStringLiteral("Zaawansowane..."), this))
     , m_newNumber(new QPushButton(QStringLiteral("Generuj nowe"), this))
     , m_gradePanel(new QWidget(this))
     , m_consent(value(QStringLiteral("zgoda")))
@@ -107,8 +111,11 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
     connect(m_autoInvoice, &QLabel::linkActivated, this, &AccountHeaderPanel::autoInvoiceToggleRequested);
     m_premium->setTextFormat(Qt::RichText);
     connect(m_premium, &QLabel::linkActivated, this, &AccountHeaderPanel::premiumAcceptRequested);
-    m_payer->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_payer->setObjectName(QStringLiteral("platnik"));
     m_payer->setMinimumWidth(160);
+    auto *paymentsMenu = new QMenu(m_payments);
+    paymentsMenu->addAction(m_advanced);
+    m_payments->setMenu(paymentsMenu);
     for (QLabel *amount : {m_saldo, m_odsetki, m_totalPaid}) {
         QFont bold = amount->font();
         bold.setBold(true);
@@ -180,6 +187,7 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
     commands->addWidget(m_invoice);
     commands->addWidget(m_autoInvoice);
     commands->addSpacing(12);
+    commands->addWidget(m_payments);
     commands->addWidget(m_tuition);
     commands->addStretch(1);
     commands->addWidget(m_gradePanel);
@@ -202,6 +210,7 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
     connect(m_archive, &QPushButton::clicked, this, &AccountHeaderPanel::archiveRequested);
     connect(m_invoice, &QPushButton::clicked, this, &AccountHeaderPanel::invoiceToggleRequested);
     connect(m_tuition, &QPushButton::clicked, this, &AccountHeaderPanel::tuitionSchemesRequested);
+    connect(m_advanced, &QAction::triggered, this, &AccountHeaderPanel::advancedInterestRequested);
     connect(m_accountKind, &QComboBox::activated, this, &AccountHeaderPanel::accountKindChosen);
     connect(m_paymentScheme, &QComboBox::activated, this, &AccountHeaderPanel::paymentSchemeChosen);
     connect(m_additional, &QCheckBox::clicked, this, &AccountHeaderPanel::additionalServicesToggled);
@@ -271,8 +280,18 @@ void AccountHeaderPanel::display(const AccountHeader &header)
 
 void AccountHeaderPanel::setPayer(const QString &text)
 {
-    m_payer->setText(text);
-    m_payer->setToolTip(text);
+    m_payer->setFullText(text);
+}
+
+void AccountHeaderPanel::setPaymentCommandsEnabled(bool enabled)
+{
+    m_payments->setEnabled(enabled);
+    m_payments->setToolTip(enabled ? QString() : QStringLiteral("Brak uprawnienia „Modyfikacja”"));
+}
+
+void AccountHeaderPanel::setInterestKind(const QString &text)
+{
+    m_interestKind->setText(text);
 }
 
 void AccountHeaderPanel::setBalance(const QString &saldo, const QString &odsetki, const QString &totalPaid,

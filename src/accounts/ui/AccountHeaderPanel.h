@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+class ElidedLabel;
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -29,6 +31,9 @@ public:
                     std::optional<std::uint32_t> saldoColour = std::nullopt);
     // A payment-scheme change can only be carried out with serial charge generation.
     void setSchemeChangeAvailable(bool available);
+    // "Płatności" and its drop-down need "Modyfikacja".
+    void setPaymentCommandsEnabled(bool enabled);
+    void setInterestKind(const QString &text);
 
     QLabel *nameLabel() const { return m_name; }
     QLabel *statusLabel() const { return m_status; }
@@ -40,6 +45,9 @@ public:
     QLabel *kontoWplaty() const { return m_kontoWplaty; }
     QLabel *kontoWyplaty() const { return m_kontoWyplaty; }
     QLabel *interestKind() const { return m_interestKind; }
+    ElidedLabel *payerLabel() const { return m_payer; }
+    QPushButton *paymentsButton() const { return m_payments; }
+    QAction *advancedAction() const { return m_advanced; }
     QPushButton *settleButton() const { return m_settle; }
     QPushButton *unlockButton() const { return m_unlock; }
     QPushButton *archiveButton() const { return m_archive; }
@@ -68,6 +76,8 @@ signals:
     void tuitionSchemesRequested();
     void printedSpecialisationRequested();
     void additionalServicesToggled(bool ticked);
+    // "Zaawansowane..." on the drop-down of "Płatności".
+    void advancedInterestRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -89,7 +99,7 @@ private:
     QLabel *m_specjalnosc;
     QLabel *m_kontoWplaty;
     QLabel *m_kontoWyplaty;
-    QLabel *m_payer;
+    ElidedLabel *m_payer;
     QLabel *m_promotion;
     QLabel *m_premium;
     QLabel *m_scholarship;
@@ -105,6 +115,8 @@ private:
     QComboBox *m_accountKind;
     QComboBox *m_paymentScheme;
     QPushButton *m_tuition;
+    QPushButton *m_payments;
+    QAction *m_advanced;
     QPushButton *m_newNumber;
     QWidget *m_gradePanel;
     QLabel *m_consent;

@@ -1,18 +1,25 @@
 #include "accounts/ui/AccountPage.h"
 
 #include "accounts/AccountCommands.h"
+#include "accounts/AccountHistory.h"
 #include "accounts/AccountLists.h"
 #include "accounts/BalanceEngine.h"
 #include "accounts/PaymentSchemeChange.h"
+#include "accounts/StudentMonths.h"
 #include "accounts/ui/AccountHeaderPanel.h"
+#include "accounts/ui/AdvancedInterestDialog.h"
+#include "accounts/ui/ChangeHistoryTab.h"
 #include "accounts/ui/ChargesTab.h"
 #include "accounts/ui/CollectionTab.h"
+#include "accounts/ui/CommandErrors.h"
+#include "accounts/ui/InterestFreeTab.h"
 #include "accounts/ui/PaymentsTab.h"
+#include "accounts/ui/PeriodDialog.h"
+#include "accounts/ui/StudentMonthsTab.h"
 #include "accounts/ui/Tw_obciazenia.h"
 #include "catalogue/TObiekty.h"
 #include "core/AccountDisplay.h"
 #include "core/Database.h"
-#include "core/DatabaseError.h"
 #include "core/HolidayCalendar.h"
 #include "core/SqlQuery.h"
 #include "core/StudentRegister.h"
@@ -79,6 +86,8 @@ AccountPage::AccountPage(AccountPageContext context, QWidget *parent)
     , m_context(std::move(context))
     , m_commands(std::make_unique<AccountCommands>(m_context.database, m_context.userName))
     , m_lists(std::make_unique<AccountLists>(m_context.database))
+    , m_history(std::make_unique<AccountHistory>(m_context.database, m_context.userName))
+    , m_studentMonths(std::make_unique<StudentMonths>(m_context.database, *m_history))
     , m_schemeChange(std::make_unique<PaymentSchemeChange>(m_context.database, m_context.userName))
     , m_today([] { return QDate::currentDate(); })
     , m_header(new AccountHeaderPanel(this))
@@ -86,7 +95,11 @@ AccountPage::AccountPage(AccountPageContext context, QWidget *parent)
     , m_payments(new PaymentsTab(m_context.database, m_tabs))
     , m_arrears(new ChargesTab(ChargesTab::Kind::Zaleglosci, m_context.database, m_tabs))
     , m_charges(new ChargesTab(ChargesTab::Kind::Obciazenia, m_context.database, m_tabs))
+    , m_periodDialog(new PeriodDialog(this))
+    , m_interestFree(new InterestFreeTab(m_context.database, *m_periodDialog, m_tabs))
+    , m_changeHistory(new ChangeHistoryTab(m_tabs))
     , m_collection(new CollectionTab(m_context.database, m_tabs))
+    , m_months(new StudentMonthsTab(*m_studentMonths, m_tabs))
     , m_progress(new Tw_obciazenia(this))
     , m_first(new QPushButton(QStringLiteral("|◀"), this))
     , m_prior(new QPushButton(QStringLiteral("◀"), this))
@@ -148,7 +161,8 @@ AccountPage::AccountPage(AccountPageContext context, QWidget *parent)
             [this, &commands] { change([&commands](int id) { commands.acceptPremium(id); }); });
     connect(m_header, &AccountHeaderPanel::accountKindChosen, this, [this, &commands](int kind) {
         change([&commands, this, kind](int id) {
-            commands.changeAccountKind(id, kind);
+            if (!commands.changeAccountKind(id, kind))
+                return;
             const QSignalBlocker quiet(&m_context.studenci);
             m_context.studenci.open();
         });
@@ -164,20 +178,27 @@ AccountPage::AccountPage(AccountPageContext context, QWidget *parent)
     });
     connect(m_header, &AccountHeaderPanel::printedSpecialisationRequested, this, &AccountPage::editPrintedSpecialisation);
     connect(m_header, &AccountHeaderPanel::additionalServicesToggled, this, &AccountPage::changeAdditionalServices);
+    connect(m_header, &AccountHeaderPanel::advancedInterestRequested, this, &AccountPage::editInterestSettings);
+    m_history->setChangeListener([this](int studentId) {
+        if (m_tabs->currentIndex() == Historia && studentId == m_context.studenci.currentId())
+            CommandErrors::run(this, [this, studentId] { showChangeHistory(studentId); });
+    });
 }
 
 AccountPage::~AccountPage() = default;
 
 void AccountPage::buildTabs()
 {
+    // In the order of AccountPage::Tab.
     m_tabs->addTab(m_payments, QStringLiteral("Wpłaty"));
     m_tabs->addTab(m_arrears, QStringLiteral("Zaległości"));
     m_tabs->addTab(m_charges, QStringLiteral("Obciążenia"));
-    m_tabs->addTab(m_collection, QStringLiteral("Windykacja"));
     m_tabs->addTab(placeholder(QStringLiteral("Lista stypendiów studenta jeszcze niedostępna.")), QStringLiteral("Stypendia"));
+    m_tabs->addTab(m_interestFree, QStringLiteral("Odsetki"));
+    m_tabs->addTab(m_changeHistory, QStringLiteral("Historia zmian"));
+    m_tabs->addTab(m_collection, QStringLiteral("Windykacja"));
+    m_tabs->addTab(m_months, QStringLiteral("Miesiące"));
     m_tabs->addTab(placeholder(QStringLiteral("Decyzje stypendialne jeszcze niedostępne.")), QStringLiteral("Decyzje"));
-    m_tabs->addTab(placeholder(QStringLiteral("Historia zmian konta jeszcze niedostępna.")), QStringLiteral("Historia"));
-    m_tabs->addTab(placeholder(QStringLiteral("Miesiące studenta jeszcze niedostępne.")), QStringLiteral("Miesiące"));
     connect(m_tabs, &QTabWidget::currentChanged, this, &AccountPage::rebuildList);
     connect(m_arrears, &ChargesTab::chargeChanged, this, &AccountPage::rebuildList);
     connect(m_charges, &ChargesTab::chargeChanged, this, &AccountPage::rebuildList);
@@ -219,8 +240,8 @@ void AccountPage::refresh()
         m_arrears->setStudent(id);
         m_charges->setStudent(id);
         rebuildList();
-    } catch (const DatabaseError &failure) {
-        QMessageBox::critical(this, QStringLiteral("Błąd"), failure.serverText());
+    } catch (const std::exception &failure) {
+        CommandErrors::show(this, failure);
     }
     updateNavigation();
 }
@@ -241,6 +262,7 @@ void AccountPage::showHeader()
     m_header->setPayer(id != 0 && m_context.payerText ? m_context.payerText(id) : QString());
 
     const AccountCommands::AddCommands add = AccountCommands::addCommands(header.settled, mayModify());
+    m_header->setPaymentCommandsEnabled(mayModify());
     m_payments->setAddCommands(add);
     m_arrears->setAddCommands(add);
     m_charges->setAddCommands(add);
@@ -295,15 +317,29 @@ void AccountPage::rebuildList()
                 m_charges->setRows(m_lists->charges(studentId, progress));
             });
             break;
+        case Odsetki:
+            m_interestFree->setStudent(studentId, mayModify());
+            break;
+        case Historia:
+            showChangeHistory(studentId);
+            break;
         case Windykacja:
             m_collection->setStudent(studentId);
+            break;
+        case Miesiace:
+            m_months->setStudent(studentId, mayModify());
             break;
         default:
             break;
         }
-    } catch (const DatabaseError &failure) {
-        QMessageBox::critical(this, QStringLiteral("Błąd"), failure.serverText());
+    } catch (const std::exception &failure) {
+        CommandErrors::show(this, failure);
     }
+}
+
+void AccountPage::showChangeHistory(int studentId)
+{
+    m_changeHistory->setChanges(studentId != 0 ? m_history->changes(studentId) : QList<AccountHistory::Change>{});
 }
 
 void AccountPage::showTab(Tab tab)
@@ -317,14 +353,12 @@ void AccountPage::moveTo(int position)
     if (position < 0 || position >= studenci.count())
         return;
     const int id = studenci.ids().at(position);
-    try {
+    CommandErrors::run(this, [this, id] {
         BalanceEngine engine(m_context.database);
         engine.setUserName(m_context.userName);
         engine.recompute(id);
-    } catch (const std::exception &failure) {
-        QMessageBox::warning(this, QStringLiteral("Saldo"), QString::fromStdString(failure.what()));
-    }
-    studenci.locate(id);
+    });
+    CommandErrors::run(this, [&studenci, id] { studenci.locate(id); });
 }
 
 void AccountPage::recomputeBalance()
@@ -333,14 +367,12 @@ void AccountPage::recomputeBalance()
     const int id = studenci.currentId();
     if (id == 0)
         return;
-    try {
+    CommandErrors::run(this, [this, id] {
         BalanceEngine engine(m_context.database);
         engine.setUserName(m_context.userName);
         engine.recompute(id);
-    } catch (const std::exception &failure) {
-        QMessageBox::warning(this, QStringLiteral("Saldo"), QString::fromStdString(failure.what()));
-    }
-    studenci.refreshCurrent();
+    });
+    reshowStudent();
 }
 
 void AccountPage::pageShown()
@@ -363,12 +395,13 @@ void AccountPage::change(const std::function<void(int studentId)> &command)
     const int id = m_context.studenci.currentId();
     if (id == 0)
         return;
-    try {
-        command(id);
-    } catch (const DatabaseError &failure) {
-        QMessageBox::critical(this, QStringLiteral("Błąd"), failure.serverText());
-    }
-    m_context.studenci.refreshCurrent();
+    CommandErrors::run(this, [&command, id] { command(id); });
+    reshowStudent();
+}
+
+void AccountPage::reshowStudent()
+{
+    CommandErrors::run(this, [this] { m_context.studenci.refreshCurrent(); });
 }
 
 void AccountPage::changeScheme(int scheme)
@@ -379,17 +412,15 @@ void AccountPage::changeScheme(int scheme)
     const bool confirmed = QMessageBox::question(this, PaymentSchemeChange::caption, PaymentSchemeChange::question,
                                                  QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes;
-    try {
-        if (!confirmed) {
-            m_schemeChange->reject(id);
-            m_context.studenci.refreshCurrent();
-            return;
-        }
+    if (!confirmed) {
+        CommandErrors::run(this, [this, id] { m_schemeChange->reject(id); });
+        reshowStudent();
+        return;
+    }
+    CommandErrors::run(this, [this, id, scheme] {
         m_schemeChange->confirm(id, scheme);
         m_regenerate(id);
-    } catch (const DatabaseError &failure) {
-        QMessageBox::critical(this, QStringLiteral("Błąd"), failure.serverText());
-    }
+    });
     recomputeBalance();
     QMessageBox::critical(this, PaymentSchemeChange::checkChargesCaption, PaymentSchemeChange::checkChargesText);
 }
@@ -412,8 +443,24 @@ void AccountPage::changeAdditionalServices(bool ticked)
     if (!question.isEmpty()
         && QMessageBox::question(this, QStringLiteral("Potwierdzenie"), question, QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes) {
-        m_context.studenci.refreshCurrent();
+        reshowStudent();
         return;
     }
     change([this, ticked, &previous](int id) { m_commands->setAdditionalServices(id, ticked, previous); });
+}
+
+void AccountPage::editInterestSettings()
+{
+    const int id = m_context.studenci.currentId();
+    if (id == 0)
+        return;
+    std::unique_ptr<AdvancedInterestDialog> dialog;
+    if (!CommandErrors::run(this, [&] {
+            dialog = std::make_unique<AdvancedInterestDialog>(m_context.database, id, m_context.userName, this);
+        }))
+        return;
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    m_header->setInterestKind(dialog->interestKindText());
+    recomputeBalance();
 }

@@ -10,14 +10,20 @@
 
 class AccountCommands;
 class AccountHeaderPanel;
+class AccountHistory;
 class AccountLists;
+class ChangeHistoryTab;
 class ChargesTab;
 class CollectionTab;
 class Database;
+class InterestFreeTab;
 class PaymentSchemeChange;
 class PaymentsTab;
+class PeriodDialog;
 class QPushButton;
 class QTabWidget;
+class StudentMonths;
+class StudentMonthsTab;
 class StudentRegister;
 class TObiekty;
 class Tw_obciazenia;
@@ -44,7 +50,8 @@ class AccountPage : public QWidget
     Q_OBJECT
 
 public:
-    enum Tab { Wplaty = 0, Zaleglosci, Obciazenia, Windykacja, Stypendia, Decyzje, Historia, Miesiace };
+    // The tabs in the order they stand on the page.
+    enum Tab { Wplaty = 0, Zaleglosci, Obciazenia, Stypendia, Odsetki, Historia, Windykacja, Miesiace, Decyzje };
 
     explicit AccountPage(AccountPageContext context, QWidget *parent = nullptr);
     ~AccountPage() override;
@@ -72,6 +79,14 @@ public:
     ChargesTab *arrearsTab() const { return m_arrears; }
     ChargesTab *chargesTab() const { return m_charges; }
     CollectionTab *collectionTab() const { return m_collection; }
+    InterestFreeTab *interestFreeTab() const { return m_interestFree; }
+    ChangeHistoryTab *changeHistoryTab() const { return m_changeHistory; }
+    StudentMonthsTab *monthsTab() const { return m_months; }
+    // The shared dialog "Okres".
+    PeriodDialog *periodDialog() const { return m_periodDialog; }
+    // The change history the account's windows write to; the tab
+    // "Historia zmian" follows what is written through it.
+    AccountHistory &history() { return *m_history; }
     QPushButton *firstButton() const { return m_first; }
     QPushButton *priorButton() const { return m_prior; }
     QPushButton *nextButton() const { return m_next; }
@@ -84,6 +99,8 @@ signals:
 
 private:
     void buildTabs();
+    void showChangeHistory(int studentId);
+    void editInterestSettings();
     void studentChanged();
     void showHeader();
     void showBalance(int studentId);
@@ -91,6 +108,8 @@ private:
     void moveTo(int position);
     void updateNavigation();
     bool mayModify() const;
+    // Reads the current student's row again and shows it; a failure is shown.
+    void reshowStudent();
     // Runs a command that changes the student row, then shows the student again.
     void change(const std::function<void(int studentId)> &command);
     void changeScheme(int scheme);
@@ -100,6 +119,8 @@ private:
     AccountPageContext m_context;
     std::unique_ptr<AccountCommands> m_commands;
     std::unique_ptr<AccountLists> m_lists;
+    std::unique_ptr<AccountHistory> m_history;
+    std::unique_ptr<StudentMonths> m_studentMonths;
     std::unique_ptr<PaymentSchemeChange> m_schemeChange;
     std::function<void(int)> m_regenerate;
     std::function<QDate()> m_today;
@@ -111,7 +132,11 @@ private:
     PaymentsTab *m_payments;
     ChargesTab *m_arrears;
     ChargesTab *m_charges;
+    PeriodDialog *m_periodDialog;
+    InterestFreeTab *m_interestFree;
+    ChangeHistoryTab *m_changeHistory;
     CollectionTab *m_collection;
+    StudentMonthsTab *m_months;
     Tw_obciazenia *m_progress;
     QPushButton *m_first;
     QPushButton *m_prior;

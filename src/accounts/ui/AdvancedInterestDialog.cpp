@@ -1,7 +1,6 @@
 #include "accounts/ui/AdvancedInterestDialog.h"
 
-#include "accounts/BalanceEngine.h"
-#include "core/DatabaseError.h"
+#include "accounts/ui/CommandErrors.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,19 +96,8 @@ void AdvancedInterestDialog::accept()
     const std::optional<StudentInterestSettings::Values> values = enteredValues();
     if (!values)
         return;
-    try {
-        StudentInterestSettings(m_database).save(m_studentId, *values);
-        m_values = *values;
-        QDialog::accept();
-    } catch (const DatabaseError &error) {
-        QMessageBox::critical(this, windowTitle(), error.serverText());
+    if (!CommandErrors::run(this, [this, &values] { StudentInterestSettings(m_database).save(m_studentId, *values); }))
         return;
-    }
-    try {
-        BalanceEngine engine(m_database);
-        engine.setUserName(m_userName);
-        engine.recompute(m_studentId);
-    } catch (const std::exception &error) {
-        QMessageBox::critical(parentWidget(), windowTitle(), QString::fromStdString(error.what()));
-    }
+    m_values = *values;
+    QDialog::accept();
 }

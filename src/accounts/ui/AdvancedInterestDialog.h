@@ -10,7 +10,7 @@ class QComboBox;
 class QLineEdit;
 
 // "Zaawansowane": a student's interest settings and tuition override. OK saves
-// the row and recomputes the balance; Cancel discards the changes.
+// the row (the caller recomputes the balance); Cancel discards the changes.
 class AdvancedInterestDialog : public QDialog
 {
     Q_OBJECT

@@ -1,10 +1,8 @@
 #include "accounts/ui/ChargesTab.h"
 
 #include "accounts/ChargeDetails.h"
-#include "core/CurrencyFormat.h"
-#include "core/DatabaseError.h"
+#include "accounts/ui/CommandErrors.h"
 #include "ui/MarkupListWidget.h"
-#include "ui/PendingCommand.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -19,6 +17,8 @@
 namespace {
 
 const QString missingAdd = QStringLiteral("dodawanie obciążeń (okno „Nowe obciążenie”)");
+// The due-date field shows this day as an empty field: a charge without a due date.
+const QDate noDueDate(1900, 1, 1);
 
 } // namespace
 
@@ -36,6 +36,8 @@ ChargesTab::ChargesTab(Kind kind, Database &database, QWidget *parent)
     list()->setObjectName(kind == Kind::Zaleglosci ? QStringLiteral("ListaZaleglosci") : QStringLiteral("ListaObciazen"));
     m_due->setCalendarPopup(true);
     m_due->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    m_due->setMinimumDate(noDueDate);
+    m_due->setSpecialValueText(QStringLiteral(" "));
     m_amount->setAlignment(Qt::AlignRight);
 
     auto *form = new QFormLayout(details());
@@ -59,6 +61,8 @@ ChargesTab::ChargesTab(Kind kind, Database &database, QWidget *parent)
     connect(list(), &MarkupListWidget::selectedIdChanged, this, &ChargesTab::showDetails);
     connect(m_title, &QLineEdit::editingFinished, this, &ChargesTab::saveFields);
     connect(m_amount, &QLineEdit::editingFinished, this, &ChargesTab::saveFields);
+    connect(m_due, &QDateEdit::dateChanged, this, [this] { m_dueEdited = true; });
+    connect(m_due, &QDateEdit::editingFinished, this, &ChargesTab::saveFields);
     connect(m_setTranche, &QPushButton::clicked, this, &ChargesTab::saveTranche);
 }
 
@@ -70,18 +74,21 @@ void ChargesTab::setAddCommands(const AccountCommands::AddCommands &state)
         field->setEnabled(state.enabled);
 }
 
+QDate ChargesTab::shownDue() const
+{
+    return m_due->date() == noDueDate ? QDate() : m_due->date();
+}
+
 void ChargesTab::showDetails(int chargeId)
 {
     ChargeDetails details;
     QList<ChargeDetails::Tranche> tranches;
     if (chargeId != 0) {
-        try {
+        CommandErrors::run(this, [&] {
             details = ChargeDetails::read(m_database, chargeId);
             if (m_kind == Kind::Obciazenia && details.id != 0)
                 tranches = ChargeDetails::trancheChoices(m_database, details.trancheId);
-        } catch (const DatabaseError &) {
-            details = {};
-        }
+        });
     }
     m_chargeId = details.id;
     this->details()->setVisible(details.id != 0);
@@ -89,9 +96,11 @@ void ChargesTab::showDetails(int chargeId)
         return;
     const QSignalBlocker quietTitle(m_title);
     const QSignalBlocker quietAmount(m_amount);
+    const QSignalBlocker quietDue(m_due);
     m_title->setText(details.title);
     m_amount->setText(details.amount.toPolishString());
-    m_due->setDate(details.due);
+    m_due->setDate(details.due.isValid() ? details.due : noDueDate);
+    m_dueEdited = false;
     m_trancheName->setText(details.trancheName);
     m_trancheChoice->clear();
     for (const ChargeDetails::Tranche &tranche : tranches) {
@@ -103,35 +112,37 @@ void ChargesTab::showDetails(int chargeId)
 
 void ChargesTab::saveFields()
 {
-    if (!m_editable || m_chargeId == 0 || (!m_title->isModified() && !m_amount->isModified()))
+    if (!m_editable || m_chargeId == 0 || (!m_title->isModified() && !m_amount->isModified() && !m_dueEdited))
         return;
-    const ChargeDetails stored = ChargeDetails::read(m_database, m_chargeId);
-    const std::optional<Money> amount = m_amount->isModified() ? Money::parse(m_amount->text()) : stored.amount;
-    if (!amount) {
-        QMessageBox::warning(this, QStringLiteral("Błąd"), QStringLiteral("Niepoprawna kwota."));
-        m_amount->setText(stored.amount.toPolishString());
-        return;
-    }
-    m_title->setModified(false);
-    m_amount->setModified(false);
-    try {
-        ChargeDetails::save(m_database, m_studentId, m_chargeId, m_title->text(), *amount, m_due->date());
-    } catch (const DatabaseError &failure) {
-        QMessageBox::critical(this, QStringLiteral("Błąd"), failure.serverText());
-        return;
-    }
-    emit chargeChanged();
+    bool written = false;
+    CommandErrors::run(this, [this, &written] {
+        const ChargeDetails stored = ChargeDetails::read(m_database, m_chargeId);
+        const std::optional<Money> amount = m_amount->isModified() ? Money::parse(m_amount->text()) : stored.amount;
+        if (!amount) {
+            QMessageBox::warning(this, CommandErrors::caption, QStringLiteral("Niepoprawna kwota."));
+            m_amount->setText(stored.amount.toPolishString());
+            m_amount->setModified(false);
+            return;
+        }
+        // Only what the user edited is written; the rest stays as stored.
+        const QString title = m_title->isModified() ? m_title->text() : stored.title;
+        const QDate due = m_dueEdited ? shownDue() : stored.due;
+        ChargeDetails::save(m_database, m_studentId, m_chargeId, title, *amount, due);
+        m_title->setModified(false);
+        m_amount->setModified(false);
+        m_dueEdited = false;
+        written = true;
+    });
+    if (written)
+        emit chargeChanged();
 }
 
 void ChargesTab::saveTranche()
 {
     if (!m_editable || m_chargeId == 0)
         return;
-    try {
-        ChargeDetails::setTranche(m_database, m_studentId, m_chargeId, m_trancheChoice->currentData().toInt());
-    } catch (const DatabaseError &failure) {
-        QMessageBox::critical(this, QStringLiteral("Błąd"), failure.serverText());
-        return;
-    }
-    emit chargeChanged();
+    if (CommandErrors::run(this, [this] {
+            ChargeDetails::setTranche(m_database, m_studentId, m_chargeId, m_trancheChoice->currentData().toInt());
+        }))
+        emit chargeChanged();
 }

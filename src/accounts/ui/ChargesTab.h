@@ -2,6 +2,8 @@
 
 #include "accounts/ui/AccountListTab.h"
 
+#include <QDate>
+
 class Database;
 class QComboBox;
 class QDateEdit;
@@ -23,6 +25,9 @@ public:
 
     QLineEdit *titleField() const { return m_title; }
     QLineEdit *amountField() const { return m_amount; }
+    QDateEdit *dueField() const { return m_due; }
+    // The due date in the field; none when the field is empty.
+    QDate shownDue() const;
     QComboBox *trancheChoice() const { return m_trancheChoice; }
     QPushButton *trancheButton() const { return m_setTranche; }
 
@@ -44,6 +49,7 @@ private:
     int m_studentId = 0;
     int m_chargeId = 0;
     bool m_editable = false;
+    bool m_dueEdited = false; // the user changed the due date of the shown charge
     QLineEdit *m_title;
     QLineEdit *m_amount;
     QDateEdit *m_due;

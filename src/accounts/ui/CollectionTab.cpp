@@ -1,14 +1,13 @@
 #include "accounts/ui/CollectionTab.h"
 
+#include "accounts/ui/CommandErrors.h"
 #include "accounts/ui/DemandDialog.h"
 #include "core/AccountDisplay.h"
-#include "core/DatabaseError.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -107,12 +106,8 @@ void CollectionTab::add()
     Money naKwote;
     if (m_studentId == 0 || !m_editor(data, naKwote))
         return;
-    try {
-        m_records.add(m_studentId, data, naKwote);
-    } catch (const DatabaseError &failure) {
-        QMessageBox::critical(this, QStringLiteral("Błąd"), failure.serverText());
-    }
-    reload();
+    CommandErrors::run(this, [&] { m_records.add(m_studentId, data, naKwote); });
+    CommandErrors::run(this, [this] { reload(); });
 }
 
 void CollectionTab::change()
@@ -124,12 +119,8 @@ void CollectionTab::change()
     Money naKwote = m_rows.at(row).naKwote;
     if (!m_editor(data, naKwote))
         return;
-    try {
-        m_records.change(m_studentId, m_rows.at(row).id, data, naKwote);
-    } catch (const DatabaseError &failure) {
-        QMessageBox::critical(this, QStringLiteral("Błąd"), failure.serverText());
-    }
-    reload();
+    CommandErrors::run(this, [&] { m_records.change(m_studentId, m_rows.at(row).id, data, naKwote); });
+    CommandErrors::run(this, [this] { reload(); });
 }
 
 void CollectionTab::remove()
@@ -137,21 +128,13 @@ void CollectionTab::remove()
     const int id = currentRecordId();
     if (id == 0)
         return;
-    try {
-        m_records.remove(m_studentId, id);
-    } catch (const DatabaseError &failure) {
-        QMessageBox::critical(this, QStringLiteral("Błąd"), failure.serverText());
-    }
-    reload();
+    CommandErrors::run(this, [this, id] { m_records.remove(m_studentId, id); });
+    CommandErrors::run(this, [this] { reload(); });
 }
 
 void CollectionTab::saveNoPrint()
 {
     if (m_studentId == 0)
         return;
-    try {
-        m_records.setNoPrint(m_studentId, {m_noPrint->isChecked(), m_noPrintDate->date()});
-    } catch (const DatabaseError &failure) {
-        QMessageBox::critical(this, QStringLiteral("Błąd"), failure.serverText());
-    }
+    CommandErrors::run(this, [this] { m_records.setNoPrint(m_studentId, {m_noPrint->isChecked(), m_noPrintDate->date()}); });
 }

@@ -1,9 +1,7 @@
 #include "accounts/ui/InterestFreePeriodCommands.h"
 
+#include "accounts/ui/CommandErrors.h"
 #include "accounts/ui/PeriodDialog.h"
-#include "core/DatabaseError.h"
-
-#include <QMessageBox>
 
 #include <functional>
 
@@ -13,15 +11,7 @@ bool askAndStore(PeriodDialog &dialog, const std::function<void()> &store)
     dialog.setPrompt(PeriodDialog::interestFreePrompt);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     dialog.setPrompt(PeriodDialog::printPrompt);
-    if (!accepted)
-        return false;
-    try {
-        store();
-        return true;
-    } catch (const DatabaseError &error) {
-        QMessageBox::critical(dialog.parentWidget(), dialog.windowTitle(), error.serverText());
-        return false;
-    }
+    return accepted && CommandErrors::run(dialog.parentWidget(), store);
 }
 } // namespace
 

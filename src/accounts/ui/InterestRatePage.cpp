@@ -1,5 +1,6 @@
 #include "accounts/ui/InterestRatePage.h"
 
+#include "accounts/ui/CommandErrors.h"
 #include "accounts/ui/Tfrmproc.h"
 #include "core/DatabaseError.h"
 
@@ -86,7 +87,7 @@ void InterestRatePage::showRows(int currentIdp)
         m_rows = m_periods.rows();
     } catch (const DatabaseError &error) {
         m_rows.clear();
-        m_interaction.warn(this, QStringLiteral("Procent odesetek"), error.serverText());
+        m_interaction.warn(this, CommandErrors::caption, error.serverText());
     }
     const QLocale locale;
     m_table->setRowCount(int(m_rows.size()));
@@ -125,7 +126,7 @@ void InterestRatePage::remove()
     try {
         m_periods.remove(period->idp);
     } catch (const DatabaseError &error) {
-        m_interaction.warn(this, QStringLiteral("Procent odesetek"), error.serverText());
+        m_interaction.warn(this, CommandErrors::caption, error.serverText());
     }
     showRows(-1);
 }

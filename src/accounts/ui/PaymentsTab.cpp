@@ -1,8 +1,8 @@
 #include "accounts/ui/PaymentsTab.h"
 
 #include "accounts/PaymentDetails.h"
+#include "accounts/ui/CommandErrors.h"
 #include "core/AccountDisplay.h"
-#include "core/DatabaseError.h"
 #include "ui/MarkupListWidget.h"
 
 #include <QFormLayout>
@@ -50,13 +50,8 @@ PaymentsTab::PaymentsTab(Database &database, QWidget *parent)
 void PaymentsTab::showDetails(int idw)
 {
     PaymentDetails details;
-    if (idw != 0) {
-        try {
-            details = PaymentDetails::read(m_database, idw);
-        } catch (const DatabaseError &) {
-            details = {};
-        }
-    }
+    if (idw != 0)
+        CommandErrors::run(this, [&] { details = PaymentDetails::read(m_database, idw); });
     this->details()->setVisible(details.idw != 0);
     if (details.idw == 0)
         return;

@@ -1,6 +1,6 @@
 #include "accounts/ui/StudentSearchDialog.h"
 
-#include "core/DatabaseError.h"
+#include "accounts/ui/CommandErrors.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,7 +11,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
@@ -99,8 +98,8 @@ void StudentSearchDialog::search()
                                                                 : StudentSearch::Criterion::Nazwisko;
         try {
             m_rows = m_search->findForDialog(text, criterion, m_status->isChecked() || m_onlyScholarships);
-        } catch (const DatabaseError &failure) {
-            QMessageBox::critical(this, QStringLiteral("Błąd"), failure.serverText());
+        } catch (const std::exception &failure) {
+            CommandErrors::show(this, failure);
         }
     }
     m_grid->setRowCount(int(m_rows.size()));

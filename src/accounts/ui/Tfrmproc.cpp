@@ -1,5 +1,6 @@
 #include "accounts/ui/Tfrmproc.h"
 
+#include "accounts/ui/CommandErrors.h"
 #include "core/DatabaseError.h"
 
 #include <QDateEdit>
@@ -81,7 +82,7 @@ bool Tfrmproc::addPeriod(QWidget *parent, InterestRatePeriods &periods, const Us
         periods.add(dialog.od(), dialog.to(), *dialog.procent());
         return true;
     } catch (const DatabaseError &error) {
-        interaction.warn(parent, dialog.windowTitle(), error.serverText());
+        interaction.warn(parent, CommandErrors::caption, error.serverText());
         return false;
     }
 }
@@ -97,7 +98,7 @@ bool Tfrmproc::changePeriod(QWidget *parent, InterestRatePeriods &periods, const
         periods.change(row.idp, dialog.od(), dialog.to(), *dialog.procent());
         return true;
     } catch (const DatabaseError &error) {
-        interaction.warn(parent, dialog.windowTitle(), error.serverText());
+        interaction.warn(parent, CommandErrors::caption, error.serverText());
         return false;
     }
 }

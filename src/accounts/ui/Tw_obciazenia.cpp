@@ -74,7 +74,12 @@ bool Tw_obciazenia::run(int tag, bool onlyScholarships, const Job &job)
     m_text->setText(textOf(tag));
     m_bar->setRange(0, 0);
     m_clock.start();
-    job([this](int done, int total) { progress(done, total); });
+    try {
+        job([this](int done, int total) { progress(done, total); });
+    } catch (...) {
+        close(); // the caller shows the failure; the progress window must not stay up
+        throw;
+    }
     close();
     return true;
 }

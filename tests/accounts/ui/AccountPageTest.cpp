@@ -1,80 +1,25 @@
+#include "AccountPageFixture.h"
+
 #include "accounts/ui/AccountHeaderPanel.h"
-#include "accounts/ui/AccountPage.h"
 #include "accounts/ui/ChargesTab.h"
 #include "accounts/ui/CollectionTab.h"
+#include "accounts/ui/ElidedLabel.h"
 #include "accounts/ui/PaymentsTab.h"
-#include "catalogue/TObiekty.h"
-#include "core/Database.h"
-#include "core/EmbeddedSchema.h"
-#include "core/StudentRegister.h"
-#include "support/TempHome.h"
 #include "ui/MarkupListWidget.h"
 
-#include <QGroupBox>
+#include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
-
-class AccountPageTest : public ::testing::Test
-{
-protected:
-    AccountPageTest()
-        : db(Database::openSqlite(home.filePath("konto.db")))
-    {
-        EmbeddedSchema::ensureMain(*db);
-        first = student("Kowalski", 0);
-        second = student("Nowak", 3);
-        db->execute(QStringLiteral("insert into wplaty (IDStudenta, ZaCo, Data, DataZaplaty, Kwota, Sposob, lcid) "
-                                   "values (:s, 'Czesne za 10/2025', :d, :d, 500, 'Przelew', 1045)"),
-                    {{QStringLiteral("s"), first}, {QStringLiteral("d"), QDate(2025, 10, 5)}});
-        db->execute(QStringLiteral("insert into obciazenia (IDStudenta, ZaCo, Kwota, DataWymagalnosci, Zaplacone, lcid) "
-                                   "values (:s, 'Czesne za 11/2025', 500, :d, 0, 1045)"),
-                    {{QStringLiteral("s"), first}, {QStringLiteral("d"), QDate(2025, 11, 15)}});
-    }
-
-    int student(const char *nazwisko, int status)
-    {
-        return int(db->insertReturningId(
-            QStringLiteral("insert into studenci (Imie, Nazwisko, NumerAlbumu, status, Saldo, odsetki) "
-                           "values ('Jan', :n, '100', :s, 0, 0)"),
-            {{QStringLiteral("n"), QString::fromUtf8(nazwisko)}, {QStringLiteral("s"), status}}));
-    }
-
-    void open(const QStringList &permissions)
-    {
-        catalogue = std::make_unique<TObiekty>(*db, QStringLiteral("Anna"));
-        studenci = std::make_unique<StudentRegister>(*db);
-        studenci->open();
-        page = std::make_unique<AccountPage>(AccountPageContext{
-            *db, *studenci, *catalogue, QStringLiteral("Anna"),
-            [permissions](const QString &name) { return permissions.contains(name); },
-            [](int id) { return QStringLiteral("płatnik %1").arg(id); }, {}});
-        page->setToday([] { return QDate(2026, 3, 10); });
-        page->refresh();
-    }
-
-    QVariant column(const char *name, int id)
-    {
-        return db->scalar(QStringLiteral("select %1 from studenci where ID = :i").arg(QString::fromLatin1(name)),
-                          {{QStringLiteral("i"), id}});
-    }
-
-    TempHome home;
-    std::unique_ptr<Database> db;
-    int first = 0;
-    int second = 0;
-    std::unique_ptr<TObiekty> catalogue;
-    std::unique_ptr<StudentRegister> studenci;
-    std::unique_ptr<AccountPage> page;
-};
 
 TEST_F(AccountPageTest, SettledButtonDisablesTheAddCommandsAndShowsTheLabel)
 {
@@ -102,10 +47,11 @@ TEST_F(AccountPageTest, SettledButtonDisablesTheAddCommandsAndShowsTheLabel)
     EXPECT_TRUE(page->chargesTab()->titleField()->isEnabled());
 }
 
-TEST_F(AccountPageTest, WithoutModyfikacjaChargesCannotBeEdited)
+TEST_F(AccountPageTest, WithoutModyfikacjaChargesCannotBeEditedNorPaymentTermsChanged)
 {
     open({});
     EXPECT_FALSE(page->chargesTab()->titleField()->isEnabled());
+    EXPECT_FALSE(page->header()->paymentsButton()->isEnabled());
     EXPECT_EQ(page->chargesTab()->addButton()->toolTip(), QStringLiteral("Brak uprawnienia „Modyfikacja”"));
 }
 
@@ -194,6 +140,126 @@ TEST_F(AccountPageTest, CollectionRecordsAddChangeAndRemove)
     collection->removeButton()->click();
     EXPECT_EQ(collection->grid()->rowCount(), 0);
     EXPECT_EQ(db->scalar(QStringLiteral("select count(*) from wezwania")).toInt(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AccountPageTest, FinancialArchiveMovesWhenTheEventHistoryCannotBeWritten)
+{
+    open({});
+    db->executeNative(QStringLiteral("drop table historia"));
+    MessageBoxCatcher boxes;
+    page->header()->archiveButton()->click();
+    EXPECT_EQ(column("zaleglosci", first).toInt(), 1);
+    EXPECT_TRUE(page->header()->statusLabel()->text().startsWith(QStringLiteral("Archiwum finansowe do ")));
+    page->header()->archiveButton()->click();
+    EXPECT_EQ(column("zaleglosci", first).toInt(), 0);
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+TEST_F(AccountPageTest, ChoosingTheStoredAccountKindKeepsTheAccountNumber)
+{
+    db->execute(QStringLiteral("update studenci set konto = '123', rodzajKonta = 1 where ID = :i"), {{QStringLiteral("i"), first}});
+    open({});
+    QComboBox *kind = page->header()->accountKind();
+    ASSERT_EQ(kind->currentIndex(), 1);
+    emit kind->activated(1);
+    EXPECT_EQ(column("konto", first).toString(), QStringLiteral("123"));
+    kind->setCurrentIndex(2);
+    emit kind->activated(2);
+    EXPECT_EQ(column("rodzajKonta", first).toInt(), 2);
+    EXPECT_EQ(column("konto", first).toString(), QString());
+    EXPECT_EQ(kind->currentIndex(), 2);
+}
+
+TEST_F(AccountPageTest, PayerLineIsElidedToItsWidthWithTheWholeTextAsTooltip)
+{
+    payerText = QStringLiteral("Przedsiębiorstwo Usług Informatycznych i Szkoleniowych Zażółć Gęślą Jaźń sp. z o.o., "
+                               "ul. Długa 15, 00-950 Warszawa (5250001009)");
+    open({});
+    page->resize(1400, 800);
+    page->show();
+    ElidedLabel *payer = page->header()->payerLabel();
+    payer->resize(200, payer->height());
+    EXPECT_TRUE(payer->text().endsWith(QChar(0x2026)));
+    EXPECT_LE(payer->fontMetrics().horizontalAdvance(payer->text()), 200);
+    EXPECT_EQ(payer->toolTip(), payerText);
+    payer->resize(payer->fontMetrics().horizontalAdvance(payerText) + 20, payer->height());
+    EXPECT_EQ(payer->text(), payerText);
+}
+
+TEST_F(AccountPageTest, ChargeWithoutDueDateShowsAnEmptyDateAndKeepsItWhenEdited)
+{
+    db->execute(QStringLiteral("insert into obciazenia (IDStudenta, ZaCo, Kwota, Zaplacone, lcid) "
+                               "values (:s, 'Legitymacja', 22, 0, 1045)"),
+                {{QStringLiteral("s"), first}});
+    open({QStringLiteral("Modyfikacja")});
+    page->showTab(AccountPage::Obciazenia);
+    ChargesTab *charges = page->chargesTab();
+    ASSERT_EQ(charges->list()->count(), 2);
+    int dated = 0;
+    int undated = 0;
+    for (const MarkupRow &row : charges->list()->rows())
+        (row.runs.first().text == QStringLiteral("Legitymacja") ? undated : dated) = row.id;
+
+    charges->list()->selectId(dated);
+    EXPECT_EQ(charges->shownDue(), QDate(2025, 11, 15));
+    charges->list()->selectId(undated);
+    EXPECT_FALSE(charges->shownDue().isValid());
+    EXPECT_TRUE(charges->dueField()->text().trimmed().isEmpty());
+
+    charges->titleField()->setText(QStringLiteral("Legitymacja studencka"));
+    charges->titleField()->setModified(true);
+    emit charges->titleField()->editingFinished();
+
+    const QVariant due = db->scalar(QStringLiteral("select DataWymagalnosci from obciazenia where IDObciazenia = :o"),
+                                    {{QStringLiteral("o"), undated}});
+    EXPECT_TRUE(due.isNull() || due.toString().isEmpty());
+    EXPECT_EQ(db->scalar(QStringLiteral("select ZaCo from obciazenia where IDObciazenia = :o"), {{QStringLiteral("o"), undated}})
+                  .toString(),
+              QStringLiteral("Legitymacja studencka"));
+}
+
+TEST_F(AccountPageTest, AChargeThatCannotBeReadIsReportedNotThrown)
+{
+    open({QStringLiteral("Modyfikacja")});
+    page->showTab(AccountPage::Obciazenia);
+    ChargesTab *charges = page->chargesTab();
+    charges->list()->selectId(charges->list()->rows().first().id);
+    db->executeNative(QStringLiteral("drop table obciazenia"));
+    MessageBoxCatcher boxes;
+    charges->titleField()->setText(QStringLiteral("Czesne"));
+    charges->titleField()->setModified(true);
+    emit charges->titleField()->editingFinished();
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes.first().caption, QStringLiteral("Błąd"));
+}
+
+TEST_F(AccountPageTest, AdvancedSettingsShowTheChosenInterestKindAndRecomputeTheBalance)
+{
+    open({QStringLiteral("Modyfikacja")});
+    QPushButton *payments = page->header()->paymentsButton();
+    ASSERT_TRUE(payments->isEnabled());
+    ASSERT_NE(payments->menu(), nullptr);
+    EXPECT_TRUE(payments->menu()->actions().contains(page->header()->advancedAction()));
+    EXPECT_EQ(page->header()->interestKind()->text(), QStringLiteral("Odsetki umowne (karne)"));
+
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        dialog->findChild<QComboBox *>()->setCurrentIndex(1);
+        dialog->accept();
+    });
+    page->header()->advancedAction()->trigger();
+
+    EXPECT_EQ(title, QStringLiteral("Zaawansowane"));
+    EXPECT_EQ(column("jakieodsetki", first).toInt(), 1);
+    EXPECT_EQ(page->header()->interestKind()->text(), QStringLiteral("Odsetki ustawowe"));
+    EXPECT_FALSE(column("DataSalda", first).isNull());
 }
 
 } // namespace
