@@ -212,6 +212,7 @@ QWidget *Tmain::buildSearchPage(Database &database)
     page->content()->addLayout(filters);
     m_searchPanel = new StudentSearchPanel(database, permits(QStringLiteral("Tylko stypendia")), page);
     page->content()->addWidget(m_searchPanel, 1);
+    m_searchPanel->attachFilters(m_statusFilter, m_cityFilter, m_branchFilter);
     connect(m_searchPanel, &StudentSearchPanel::studentChosen, this, &Tmain::openStudent);
     return page;
 }
