@@ -16,8 +16,10 @@ PeriodDialog::PeriodDialog(QWidget *parent)
     , m_do(new QDateEdit(QDate::currentDate(), this))
 {
     setWindowTitle(QStringLiteral("Okres"));
-    m_od->setCalendarPopup(true);
-    m_do->setCalendarPopup(true);
+    for (QDateEdit *day : {m_od, m_do}) {
+        day->setCalendarPopup(true);
+        day->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    }
     auto *layout = new QFormLayout(this);
     layout->addRow(m_prompt);
     layout->addRow(QStringLiteral("Od:"), m_od);
