@@ -101,10 +101,14 @@ QString StudentSearch::prefixRange(const QString &column, const QString &text, Q
 
 QString StudentSearch::filterConditions(const Filters &filters, QVariantHash &parameters)
 {
-    // By name, as the lists show them; a name may stand for several rows.
+    // By name, as the lists show them; a name may stand for several rows. A
+    // student's status is the position of its row in idstatusu order, counted
+    // from 0, whatever numbers the rows carry.
     QString conditions;
     if (!filters.status.isEmpty()) {
-        conditions += QStringLiteral("and studenci.[status] in (select idstatusu from statusy where opis = :fs) ");
+        conditions += QStringLiteral("and studenci.[status] in (select (select count(*) from statusy earlier "
+                                     "where earlier.idstatusu < chosen.idstatusu) from statusy chosen "
+                                     "where chosen.opis = :fs) ");
         parameters.insert(QStringLiteral("fs"), filters.status);
     }
     if (!filters.city.isEmpty()) {

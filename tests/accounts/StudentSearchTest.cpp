@@ -195,4 +195,13 @@ TEST_F(StudentSearchFilterTest, StatusCityAndBranchListsNarrowTheSearch)
         EXPECT_EQ(surnames(search.find(QStringLiteral("Ko"), c.activeOnly, c.filters)), c.found) << c.what;
 }
 
+// A status is the position of its row, not the row's number.
+TEST_F(StudentSearchFilterTest, StatusFilterCountsPositionsWhateverTheRowsAreNumbered)
+{
+    m_db->execute(QStringLiteral("update statusy set idstatusu = idstatusu * 10 + 5"));
+    EXPECT_EQ(surnames(search.find(QStringLiteral("Ko"), false, {"Absolwent", {}, {}})), QStringList{"Kozłowska"});
+    EXPECT_EQ(surnames(search.find(QStringLiteral("Ko"), false, {"Student", {}, {}})),
+              QStringList({"Kołodziej", "Kos", "Kowalski"}));
+}
+
 } // namespace
