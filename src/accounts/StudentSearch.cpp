@@ -28,6 +28,17 @@ const QString likeClause = QStringLiteral(" like :p escape '!' ");
 
 constexpr int notANumber = -666;
 
+// The second column of each row: the name beside the key.
+QStringList secondColumn(Database &database, const QString &sql)
+{
+    SqlQuery query = database.prepare(sql);
+    query.execute();
+    QStringList names;
+    while (query.next())
+        names << query.text(1);
+    return names;
+}
+
 } // namespace
 
 StudentSearch::StudentSearch(Database &database)
@@ -199,4 +210,14 @@ int StudentSearch::studentWithAlbum(const QString &album)
     return m_database.scalar(QStringLiteral("select top 1 id from studenci where numeralbumu = :a order by id"),
                              {{QStringLiteral("a"), album}})
         .toInt();
+}
+
+QStringList StudentSearch::statusNames()
+{
+    return secondColumn(m_database, QStringLiteral("select * from statusy order by idstatusu"));
+}
+
+QStringList StudentSearch::cityNames()
+{
+    return secondColumn(m_database, QStringLiteral("select * from miasta order by miasto"));
 }

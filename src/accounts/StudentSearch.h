@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class Database;
@@ -104,6 +105,11 @@ public:
     QList<DialogRow> findForDialog(const QString &text, Criterion criterion, bool activeOnly);
     // The student with this album number, 0 when there is none.
     int studentWithAlbum(const QString &album);
+
+    // The names the filters offer: the statuses in the order of their
+    // numbers, the cities in alphabetical order.
+    QStringList statusNames();
+    QStringList cityNames();
 
 private:
     QList<Row> readRows(const QString &where, const QVariantHash &parameters);

@@ -1,16 +1,14 @@
 #pragma once
 
-class Database;
-class QComboBox;
-class QString;
+#include <QStringList>
 
-// The register's lookup filters, filled from the database.
+class QComboBox;
+
+// The register's lookup filters: a first item that stands for all, then the names.
 namespace LookupFilters {
 
-// "Każdy" and the statuses in the order of their numbers.
-void fillStatuses(QComboBox &filter, Database &database);
-// `firstItem` ("Każde" for the city filter, "Wszystkie" for the branch
-// filter) and the cities in alphabetical order.
-void fillCities(QComboBox &filter, Database &database, const QString &firstItem);
+// `firstItem`: "Każdy" for the statuses, "Każde" for the city filter,
+// "Wszystkie" for the branch filter.
+void fill(QComboBox &filter, const QString &firstItem, const QStringList &names);
 
 } // namespace LookupFilters

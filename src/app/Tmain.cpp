@@ -1,5 +1,6 @@
 #include "app/Tmain.h"
 
+#include "accounts/StudentSearch.h"
 #include "accounts/ui/AccountPage.h"
 #include "accounts/ui/StudentSearchPanel.h"
 #include "app/DeskLayout.h"
@@ -195,9 +196,11 @@ QWidget *Tmain::buildSearchPage(Database &database)
     m_statusFilter = new QComboBox(page);
     m_cityFilter = new QComboBox(page);
     m_branchFilter = new QComboBox(page);
-    LookupFilters::fillStatuses(*m_statusFilter, database);
-    LookupFilters::fillCities(*m_cityFilter, database, QStringLiteral("Każde"));
-    LookupFilters::fillCities(*m_branchFilter, database, QStringLiteral("Wszystkie"));
+    StudentSearch lookups(database);
+    const QStringList cities = lookups.cityNames();
+    LookupFilters::fill(*m_statusFilter, QStringLiteral("Każdy"), lookups.statusNames());
+    LookupFilters::fill(*m_cityFilter, QStringLiteral("Każde"), cities);
+    LookupFilters::fill(*m_branchFilter, QStringLiteral("Wszystkie"), cities);
 
     auto *filters = new QHBoxLayout;
     filters->addWidget(new QLabel(QStringLiteral("Status:"), page));

@@ -8,25 +8,15 @@
 #include "core/FileLog.h"
 #include "core/ServerSchemaCheck.h"
 
+#include <QHash>
 #include <QMutex>
-#include <QSet>
 
 namespace MainDatabase {
 
 namespace {
 
-// The security object and the data module each open the same database; the
-// warning about it is written once.
-void warnOnce(Database &database, const QString &connectionKey, const QString &warning)
+void warn(Database &database, const QString &warning)
 {
-    static QMutex mutex;
-    static QSet<QString> warned;
-    {
-        const QMutexLocker lock(&mutex);
-        if (warned.contains(connectionKey))
-            return;
-        warned.insert(connectionKey);
-    }
     try {
         FileLog::write(warning);
     } catch (const std::exception &) {
@@ -35,6 +25,31 @@ void warnOnce(Database &database, const QString &connectionKey, const QString &w
     ErrorLog errorLog(database);
     errorLog.setUserName(qEnvironmentVariable("USER"));
     errorLog.SaveErrorLog(warning, QStringLiteral("ESchemaCheck"));
+}
+
+// The security object and the data module each open the same database: its
+// columns are read once per process, and a warning is written once. A refusal
+// is not remembered: the database may be mended while the login dialog waits.
+ServerSchemaCheck::Findings checkOnce(Database &database, const QString &connectionString)
+{
+    static QMutex mutex;
+    static QHash<QString, ServerSchemaCheck::Findings> checked;
+    {
+        const QMutexLocker lock(&mutex);
+        const auto found = checked.constFind(connectionString);
+        if (found != checked.constEnd())
+            return *found;
+    }
+    const ServerSchemaCheck::Findings findings = ServerSchemaCheck::check(database);
+    if (!findings.missingStudentColumns.isEmpty())
+        return findings;
+    {
+        const QMutexLocker lock(&mutex);
+        checked.insert(connectionString, findings);
+    }
+    if (!findings.missingElsewhere.isEmpty())
+        warn(database, ServerSchemaCheck::warning(findings.missingElsewhere));
+    return findings;
 }
 
 } // namespace
@@ -54,11 +69,9 @@ std::unique_ptr<Database> open(const TDBConnect &settings)
         return openEmbedded(settings.sqliteFilePath());
     const QString connectionString = settings.CreateOdbcConnectionString();
     auto database = Database::openOdbc(connectionString);
-    const ServerSchemaCheck::Findings findings = ServerSchemaCheck::check(*database);
+    const ServerSchemaCheck::Findings findings = checkOnce(*database, connectionString);
     if (!findings.missingStudentColumns.isEmpty())
         throw DatabaseError(ServerSchemaCheck::refusal(findings.missingStudentColumns));
-    if (!findings.missingElsewhere.isEmpty())
-        warnOnce(*database, connectionString, ServerSchemaCheck::warning(findings.missingElsewhere));
     return database;
 }
 

@@ -195,6 +195,16 @@ TEST_F(StudentSearchFilterTest, StatusCityAndBranchListsNarrowTheSearch)
         EXPECT_EQ(surnames(search.find(QStringLiteral("Ko"), c.activeOnly, c.filters)), c.found) << c.what;
 }
 
+TEST_F(StudentSearchFilterTest, FilterListsNameStatusesInNumberOrderAndCitiesAlphabetically)
+{
+    m_db->execute(QStringLiteral("insert into miasta (miasto, litera) values ('Gdańsk', 'G')"));
+    EXPECT_EQ(search.cityNames(), QStringList({"Gdańsk", "Poznań", "Rzeszów"}));
+    const QStringList statuses = search.statusNames();
+    ASSERT_EQ(statuses.size(), 9);
+    EXPECT_EQ(statuses.first(), "Student");
+    EXPECT_EQ(statuses.at(3), "Absolwent");
+}
+
 // A status is the position of its row, not the row's number.
 TEST_F(StudentSearchFilterTest, StatusFilterCountsPositionsWhateverTheRowsAreNumbered)
 {

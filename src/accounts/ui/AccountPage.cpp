@@ -1,5 +1,6 @@
 #include "accounts/ui/AccountPage.h"
 
+#include "accounts/AccountBalanceFigures.h"
 #include "accounts/AccountCommands.h"
 #include "accounts/AccountHistory.h"
 #include "accounts/AccountLists.h"
@@ -21,7 +22,6 @@
 #include "core/AccountDisplay.h"
 #include "core/Database.h"
 #include "core/HolidayCalendar.h"
-#include "core/SqlQuery.h"
 #include "core/StudentRegister.h"
 #include "ui/MarkupListWidget.h"
 
@@ -32,8 +32,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-#include <optional>
 
 namespace {
 
@@ -67,16 +65,6 @@ QWidget *placeholder(const QString &text)
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(label);
     return page;
-}
-
-// The lcid of the first row a statement returns; nothing without rows.
-std::optional<QVariant> firstLcid(Database &database, const QString &sql, int studentId)
-{
-    SqlQuery query = database.prepare(sql);
-    query.bind(QStringLiteral("s"), studentId).execute();
-    if (!query.next())
-        return std::nullopt;
-    return query.value(0);
 }
 
 } // namespace
@@ -274,23 +262,14 @@ void AccountPage::showBalance(int studentId)
         m_header->setBalance({}, {}, {});
         return;
     }
-    Database &database = m_context.database;
     const StudentRegister &studenci = m_context.studenci;
     const QVariant studentLcid = studenci.value(QStringLiteral("lcid"));
-    const auto chargeLcid = firstLcid(database,
-        QStringLiteral("select top 1 lcid from obciazenia where IDStudenta = :s order by DataWymagalnosci, IDObciazenia"),
-        studentId);
-    const auto paymentLcid = chargeLcid ? std::nullopt
-                                        : firstLcid(database,
-                                              QStringLiteral("select top 1 lcid from wplaty where IDStudenta = :s "
-                                                             "order by data, zaco"),
-                                              studentId);
-    const QVariant paid = database.scalar(QStringLiteral("select sum(Kwota) from wplaty where IDStudenta = :s"),
-                                          {{QStringLiteral("s"), studentId}});
+    const AccountBalanceFigures figures = AccountBalanceFigures::read(m_context.database, studentId);
     m_header->setBalance(
-        AccountDisplay::studentSaldo(studenci.value(QStringLiteral("saldo")), false, chargeLcid, paymentLcid, studentLcid),
+        AccountDisplay::studentSaldo(studenci.value(QStringLiteral("saldo")), false, figures.firstChargeLcid,
+                                     figures.firstPaymentLcid, studentLcid),
         AccountDisplay::studentOdsetki(studenci.value(QStringLiteral("odsetki")), false, studentLcid),
-        AccountDisplay::totalPaid(paid, studentLcid),
+        AccountDisplay::totalPaid(figures.paidSum, studentLcid),
         AccountDisplay::balanceColour(studenci.value(QStringLiteral("saldo"))));
 }
 

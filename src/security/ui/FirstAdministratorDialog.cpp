@@ -1,6 +1,7 @@
 #include "security/ui/FirstAdministratorDialog.h"
 
 #include "security/FirstAdministrator.h"
+#include "security/ui/NamedLineEdit.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -11,24 +12,13 @@
 
 #include <exception>
 
-namespace {
-QLineEdit *edit(const char *name, QWidget *parent, bool masked = false)
-{
-    auto *line = new QLineEdit(parent);
-    line->setObjectName(QLatin1String(name));
-    if (masked)
-        line->setEchoMode(QLineEdit::Password);
-    return line;
-}
-} // namespace
-
 FirstAdministratorDialog::FirstAdministratorDialog(Database &database, QWidget *parent)
     : QDialog(parent)
     , m_database(database)
-    , m_login(edit("login", this))
-    , m_fullName(edit("fullName", this))
-    , m_password(edit("password", this, true))
-    , m_repeated(edit("repeatedPassword", this, true))
+    , m_login(namedLineEdit("login", this))
+    , m_fullName(namedLineEdit("fullName", this))
+    , m_password(namedLineEdit("password", this, true))
+    , m_repeated(namedLineEdit("repeatedPassword", this, true))
     , m_showMessage(UserMessageBox::over(this))
 {
     setWindowTitle(QStringLiteral("Pierwsze uruchomienie"));

@@ -3,6 +3,7 @@
 #include "core/DBFactory.h"
 #include "security/PasswordReset.h"
 #include "security/SmsGateway.h"
+#include "security/ui/NamedLineEdit.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -15,15 +16,6 @@
 #include <exception>
 
 namespace {
-QLineEdit *edit(const char *name, QWidget *parent, bool masked = false)
-{
-    auto *line = new QLineEdit(parent);
-    line->setObjectName(QLatin1String(name));
-    if (masked)
-        line->setEchoMode(QLineEdit::Password);
-    return line;
-}
-
 QPushButton *button(const QString &text, const char *name, QWidget *parent)
 {
     auto *push = new QPushButton(text, parent);
@@ -46,11 +38,11 @@ PasswordResetDialog::PasswordResetDialog(PasswordReset &reset, QWidget *parent)
     , m_step1(group(QStringLiteral("Krok 1."), "step1", this))
     , m_step2(group(QStringLiteral("Krok 2."), "step2", this))
     , m_step3(group(QStringLiteral("Krok 3."), "step3", this))
-    , m_login(edit("login", m_step1))
+    , m_login(namedLineEdit("login", m_step1))
     , m_send(button(QStringLiteral("Wyślij kod"), "sendCode", m_step1))
-    , m_code(edit("code", m_step2))
-    , m_new(edit("newPassword", m_step3, true))
-    , m_repeated(edit("repeatedPassword", m_step3, true))
+    , m_code(namedLineEdit("code", m_step2))
+    , m_new(namedLineEdit("newPassword", m_step3, true))
+    , m_repeated(namedLineEdit("repeatedPassword", m_step3, true))
     , m_showMessage(UserMessageBox::over(this))
 {
     setWindowTitle(QStringLiteral("Reset hasła"));
