@@ -34,9 +34,7 @@ InterestRatePage::InterestRatePage(Database &database, QWidget *parent)
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setMinimumSectionSize(110);
-    m_table->horizontalHeader()->setStretchLastSection(false);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_add);
@@ -90,12 +88,13 @@ void InterestRatePage::showRows(int currentIdp)
         m_interaction.warn(this, CommandErrors::caption, error.serverText());
     }
     const QLocale locale;
+    const QString dayFormat = QStringLiteral("dd.MM.yyyy");
     m_table->setRowCount(int(m_rows.size()));
     for (int row = 0; row < m_rows.size(); ++row) {
         const InterestRatePeriods::Row &period = m_rows[row];
-        m_table->setItem(row, 0, cell(period.od.toString(QStringLiteral("yyyy-MM-dd"))));
-        m_table->setItem(row, 1, cell(period.to.toString(QStringLiteral("yyyy-MM-dd"))));
-        m_table->setItem(row, 2, cell(locale.toString(period.procent), Qt::AlignRight | Qt::AlignVCenter));
+        m_table->setItem(row, 0, cell(period.od.toString(dayFormat)));
+        m_table->setItem(row, 1, cell(period.to.toString(dayFormat)));
+        m_table->setItem(row, 2, cell(locale.toString(period.procent, 'f', 2), Qt::AlignRight | Qt::AlignVCenter));
     }
     choose(currentIdp);
     updateButtons();
@@ -103,12 +102,8 @@ void InterestRatePage::showRows(int currentIdp)
 
 void InterestRatePage::add()
 {
-    const int before = int(m_rows.size());
-    if (!Tfrmproc::addPeriod(this, m_periods, m_interaction))
-        return;
-    showRows(-1);
-    if (m_rows.size() > before)
-        choose(m_rows.last().idp);
+    if (const std::optional<int> idp = Tfrmproc::addPeriod(this, m_periods, m_interaction))
+        showRows(*idp);
 }
 
 void InterestRatePage::change()

@@ -3,6 +3,8 @@
 #include "accounts/ui/InterestRatePage.h"
 #include "accounts/ui/Tfrmproc.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
@@ -23,8 +25,8 @@ protected:
         addRate(QDate(2023, 1, 1), QDate(2023, 12, 31), 11.25);
         page = std::make_unique<InterestRatePage>(*m_db);
         UserInteraction interaction;
-        interaction.ask = [](QWidget *, const QString &, const QString &question) {
-            ADD_FAILURE() << "unexpected question: " << question.toStdString();
+        interaction.ask = [this](QWidget *, const QString &, const QString &question) {
+            questions.append(question);
             return true;
         };
         interaction.warn = [this](QWidget *, const QString &, const QString &text) { warnings.append(text); };
@@ -54,13 +56,14 @@ protected:
     QLocale m_previousLocale;
     std::unique_ptr<InterestRatePage> page;
     std::function<void(Tfrmproc &)> enter;
+    QStringList questions;
     QStringList warnings;
 };
 
 TEST_F(InterestRatePageTest, ListsThePeriodsAndEnablesChangesOnlyForAChosenOne)
 {
-    EXPECT_EQ(shownRows(), (QStringList{QStringLiteral("2021-10-01 2022-12-31 7"),
-                                        QStringLiteral("2023-01-01 2023-12-31 11,25")}));
+    EXPECT_EQ(shownRows(), (QStringList{QStringLiteral("01.10.2021 31.12.2022 7,00"),
+                                        QStringLiteral("01.01.2023 31.12.2023 11,25")}));
     EXPECT_TRUE(page->addButton()->isEnabled());
     EXPECT_FALSE(page->changeButton()->isEnabled());
     EXPECT_FALSE(page->removeButton()->isEnabled());
@@ -70,12 +73,25 @@ TEST_F(InterestRatePageTest, ListsThePeriodsAndEnablesChangesOnlyForAChosenOne)
     EXPECT_EQ(page->currentPeriod()->procent, 11.25);
 }
 
+TEST_F(InterestRatePageTest, TheColumnsShareThePageWidth)
+{
+    for (const int width : {400, 900}) {
+        page->resize(width, 300);
+        page->show();
+        QApplication::processEvents();
+        const QHeaderView *header = page->table()->horizontalHeader();
+        EXPECT_EQ(header->length(), page->table()->viewport()->width()) << width;
+        for (int column = 0; column < header->count(); ++column)
+            EXPECT_GE(header->sectionSize(column), header->length() / 4) << width << " column " << column;
+    }
+}
+
 TEST_F(InterestRatePageTest, AddChangeAndRemoveReachTheTable)
 {
     enter = [](Tfrmproc &dialog) { dialog.setPeriod(QDate(2024, 1, 1), QDate(2024, 6, 30), 9.5); };
     page->addButton()->click();
     ASSERT_EQ(shownRows().size(), 3);
-    EXPECT_EQ(shownRows().last(), QStringLiteral("2024-01-01 2024-06-30 9,5"));
+    EXPECT_EQ(shownRows().last(), QStringLiteral("01.01.2024 30.06.2024 9,50"));
     ASSERT_TRUE(page->currentPeriod());
     EXPECT_EQ(page->currentPeriod()->od, QDate(2024, 1, 1)) << "the new period is chosen";
 
@@ -86,7 +102,7 @@ TEST_F(InterestRatePageTest, AddChangeAndRemoveReachTheTable)
     };
     page->changeButton()->click();
     EXPECT_EQ(shown, 9.5) << "the dialog opens with the chosen period";
-    EXPECT_EQ(shownRows().last(), QStringLiteral("2024-01-01 2024-12-31 8,75"));
+    EXPECT_EQ(shownRows().last(), QStringLiteral("01.01.2024 31.12.2024 8,75"));
     EXPECT_EQ(m_db->scalar(QStringLiteral("select count(*) from procenty where procent = 8.75 and [do] = :do"),
                            {{QStringLiteral("do"), QDate(2024, 12, 31)}})
                   .toInt(),
@@ -94,10 +110,23 @@ TEST_F(InterestRatePageTest, AddChangeAndRemoveReachTheTable)
 
     page->table()->selectRow(0);
     page->removeButton()->click();
-    EXPECT_EQ(shownRows(), (QStringList{QStringLiteral("2023-01-01 2023-12-31 11,25"),
-                                        QStringLiteral("2024-01-01 2024-12-31 8,75")}));
+    EXPECT_EQ(shownRows(), (QStringList{QStringLiteral("01.01.2023 31.12.2023 11,25"),
+                                        QStringLiteral("01.01.2024 31.12.2024 8,75")}));
     EXPECT_EQ(count("select count(*) from procenty"), 2);
     EXPECT_TRUE(warnings.isEmpty());
+    EXPECT_TRUE(questions.isEmpty());
+}
+
+TEST_F(InterestRatePageTest, ANewRateAfterTheLastPeriodEndsItAndIsChosen)
+{
+    enter = [](Tfrmproc &dialog) { dialog.setPeriod(QDate(2023, 7, 1), QDate(2099, 12, 31), 9.75); };
+    page->addButton()->click();
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_EQ(shownRows(), (QStringList{QStringLiteral("01.10.2021 31.12.2022 7,00"),
+                                        QStringLiteral("01.01.2023 30.06.2023 11,25"),
+                                        QStringLiteral("01.07.2023 31.12.2099 9,75")}));
+    ASSERT_TRUE(page->currentPeriod());
+    EXPECT_EQ(page->currentPeriod()->procent, 9.75);
 }
 
 TEST_F(InterestRatePageTest, CancelledDialogChangesNothing)
@@ -105,8 +134,8 @@ TEST_F(InterestRatePageTest, CancelledDialogChangesNothing)
     page->addButton()->click();
     page->table()->selectRow(0);
     page->changeButton()->click();
-    EXPECT_EQ(shownRows(), (QStringList{QStringLiteral("2021-10-01 2022-12-31 7"),
-                                        QStringLiteral("2023-01-01 2023-12-31 11,25")}));
+    EXPECT_EQ(shownRows(), (QStringList{QStringLiteral("01.10.2021 31.12.2022 7,00"),
+                                        QStringLiteral("01.01.2023 31.12.2023 11,25")}));
 }
 
 } // namespace
