@@ -1,6 +1,6 @@
 #include "accounts/AccountHeader.h"
 
-#include "core/AccountDisplay.h"
+#include "core/PolishDates.h"
 #include "core/SqlValue.h"
 
 #include <QDateTime>
@@ -27,7 +27,7 @@ QString AccountHeader::headerDate(const QVariant &value)
     const QDateTime moment = SqlValue::toDateTime(value);
     if (!moment.isValid() || moment < earliestShownDate)
         return {};
-    return AccountDisplay::longDate(moment.date());
+    return PolishDates::dateInWords(moment.date());
 }
 
 QString AccountHeader::invoiceButtonText(bool chceFakture)

@@ -1,6 +1,6 @@
 #include "accounts/AccountStatusText.h"
 
-#include "core/AccountDisplay.h"
+#include "core/PolishDates.h"
 #include "core/SqlValue.h"
 
 #include <iterator>
@@ -20,6 +20,6 @@ AccountStatusText AccountStatusText::of(const QVariant &status, const QVariant &
 {
     const QDate until = SqlValue::toDate(doKiedyZaleglosci);
     if (SqlValue::toBool(zaleglosci) && until.isValid())
-        return AccountStatusText{QStringLiteral("Archiwum finansowe do ") + AccountDisplay::longDate(until), true};
+        return AccountStatusText{QStringLiteral("Archiwum finansowe do ") + PolishDates::dateInWords(until), true};
     return AccountStatusText{statusName(status.toInt()).value_or(QString()), false};
 }

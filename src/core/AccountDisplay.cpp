@@ -52,16 +52,6 @@ QString totalPaid(const QVariant &sum, const QVariant &studentLcid)
     return CurrFormatFromLCID(currencyOf(studentLcid), SqlValue::toMoney(sum));
 }
 
-QString longDate(const QDate &date)
-{
-    if (!date.isValid())
-        return {};
-    return QStringLiteral("%1 %2 %3")
-        .arg(date.day(), 2, 10, QLatin1Char('0'))
-        .arg(PolishDates::monthName(date.month()).toLower())
-        .arg(date.year());
-}
-
 QString yesNo(const QVariant &flag)
 {
     return SqlValue::toBool(flag) ? QStringLiteral("Tak") : QStringLiteral("Nie");

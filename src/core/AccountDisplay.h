@@ -2,7 +2,6 @@
 
 #include "core/Money.h"
 
-#include <QDate>
 #include <QString>
 #include <QVariant>
 
@@ -31,8 +30,6 @@ QString studentOdsetki(const QVariant &odsetki, bool inserting, const QVariant &
 QString amount(Money amount, const QVariant &lcid);
 // The total a student has paid: zero in the student's currency without payments.
 QString totalPaid(const QVariant &sum, const QVariant &studentLcid);
-// "dd MMMM yyyy" with the Polish month name; nothing for no date.
-QString longDate(const QDate &date);
 // Ledger and pro-forma flags: "Tak"/"Nie"; a student's closed month: "TAK"/"NIE".
 QString yesNo(const QVariant &flag);
 QString studentMonthClosed(const QVariant &flag);

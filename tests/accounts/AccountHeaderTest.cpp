@@ -30,7 +30,7 @@ TEST(AccountStatusText, StatusNamesAndFinancialArchive)
 
     const AccountStatusText archive =
         AccountStatusText::of(1, true, QDateTime(QDate(2026, 5, 7), QTime(10, 0)));
-    EXPECT_EQ(archive.text, QStringLiteral("Archiwum finansowe do 07 maj 2026"));
+    EXPECT_EQ(archive.text, QStringLiteral("Archiwum finansowe do 7 maja 2026"));
     EXPECT_TRUE(archive.small);
     // In the archive without a date, or a date without the archive: the status.
     EXPECT_EQ(AccountStatusText::of(1, true, QVariant()).text, QStringLiteral("Archiwum"));
@@ -43,7 +43,7 @@ TEST(AccountHeader, NameDatesAndLabels)
     EXPECT_EQ(AccountHeader::fullName(QStringLiteral("Jan "), QStringLiteral(" Maria"), QStringLiteral("Nowak")),
               QStringLiteral("Jan Maria Nowak"));
     EXPECT_EQ(AccountHeader::headerDate(QDateTime(QDate(2000, 1, 1), QTime(1, 1, 0))), QString());
-    EXPECT_EQ(AccountHeader::headerDate(QDateTime(QDate(2000, 1, 1), QTime(1, 1, 1))), QStringLiteral("01 styczeń 2000"));
+    EXPECT_EQ(AccountHeader::headerDate(QDateTime(QDate(2000, 1, 1), QTime(1, 1, 1))), QStringLiteral("1 stycznia 2000"));
     EXPECT_EQ(AccountHeader::headerDate(QVariant()), QString());
     EXPECT_EQ(AccountHeader::accountNumber(QString()), QStringLiteral("<Brak>"));
     EXPECT_EQ(AccountHeader::interestKindText(QVariant()), QStringLiteral("Odsetki umowne (karne)"));

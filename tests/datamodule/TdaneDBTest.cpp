@@ -148,7 +148,6 @@ TEST(AccountDisplay, FlagsMonthsAndKindsHaveTheirTexts)
     EXPECT_EQ(AccountDisplay::studentMonthClosed(false), "NIE");
     EXPECT_EQ(AccountDisplay::portalDocumentKind(4), "ZAPOMOGA");
     EXPECT_EQ(AccountDisplay::portalDocumentKind(5), "");
-    EXPECT_EQ(AccountDisplay::longDate(QDate(2024, 3, 5)), "05 marzec 2024");
     EXPECT_EQ(AccountDisplay::totalPaid(QVariant(), 1045), QString::fromUtf8("0,00\u00a0zł"));
     EXPECT_FALSE(AccountDisplay::ledgerMonthState(false, true).has_value());
     EXPECT_TRUE(AccountDisplay::ledgerMonthState(true, true)->closedMarkVisible);

@@ -1,7 +1,7 @@
 #include "accounts/ui/ChangeHistoryTab.h"
 
 #include "accounts/ui/AccountGrid.h"
-#include "core/AccountDisplay.h"
+#include "core/PolishDates.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -32,7 +32,7 @@ void ChangeHistoryTab::setChanges(const QList<AccountHistory::Change> &changes)
     for (int row = 0; row < changes.size(); ++row) {
         const AccountHistory::Change &change = changes.at(row);
         m_grid->setItem(row, 0, AccountGrid::cell(change.kto));
-        m_grid->setItem(row, 1, AccountGrid::cell(AccountDisplay::longDate(change.data)));
+        m_grid->setItem(row, 1, AccountGrid::cell(PolishDates::dateInWords(change.data)));
         m_grid->setItem(row, 2, AccountGrid::cell(change.co));
     }
 }

@@ -3,6 +3,7 @@
 #include "accounts/ui/CommandErrors.h"
 #include "accounts/ui/DemandDialog.h"
 #include "core/AccountDisplay.h"
+#include "core/PolishDates.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -75,7 +76,7 @@ void CollectionTab::reload()
     m_rows = m_studentId != 0 ? m_records.of(m_studentId) : QList<DemandRecords::Record>{};
     m_grid->setRowCount(int(m_rows.size()));
     for (int row = 0; row < m_rows.size(); ++row) {
-        m_grid->setItem(row, 0, new QTableWidgetItem(AccountDisplay::longDate(m_rows.at(row).data.date())));
+        m_grid->setItem(row, 0, new QTableWidgetItem(PolishDates::dateInWords(m_rows.at(row).data.date())));
         auto *amount = new QTableWidgetItem(AccountDisplay::amount(m_rows.at(row).naKwote, QVariant()));
         amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_grid->setItem(row, 1, amount);

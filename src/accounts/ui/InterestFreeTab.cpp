@@ -3,7 +3,7 @@
 #include "accounts/ui/AccountGrid.h"
 #include "accounts/ui/CommandErrors.h"
 #include "accounts/ui/InterestFreePeriodCommands.h"
-#include "core/AccountDisplay.h"
+#include "core/PolishDates.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -64,8 +64,8 @@ void InterestFreeTab::showRows(int currentIdo)
     m_grid->clearSelection();
     m_grid->setRowCount(int(m_rows.size()));
     for (int row = 0; row < m_rows.size(); ++row) {
-        m_grid->setItem(row, 0, AccountGrid::cell(AccountDisplay::longDate(m_rows.at(row).od)));
-        m_grid->setItem(row, 1, AccountGrid::cell(AccountDisplay::longDate(m_rows.at(row).to)));
+        m_grid->setItem(row, 0, AccountGrid::cell(PolishDates::dateInWords(m_rows.at(row).od)));
+        m_grid->setItem(row, 1, AccountGrid::cell(PolishDates::dateInWords(m_rows.at(row).to)));
         if (m_rows.at(row).ido == currentIdo)
             m_grid->selectRow(row);
     }

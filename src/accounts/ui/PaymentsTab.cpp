@@ -2,7 +2,7 @@
 
 #include "accounts/PaymentDetails.h"
 #include "accounts/ui/CommandErrors.h"
-#include "core/AccountDisplay.h"
+#include "core/PolishDates.h"
 #include "ui/MarkupListWidget.h"
 
 #include <QFormLayout>
@@ -57,9 +57,9 @@ void PaymentsTab::showDetails(int idw)
         return;
     m_document->setText(details.documentNumber.isEmpty() ? details.documentKind
                                                          : details.documentKind + QStringLiteral(" nr ") + details.documentNumber);
-    m_documentDate->setText(AccountDisplay::longDate(details.documentDate));
-    m_paymentDate->setText(AccountDisplay::longDate(details.paymentDate));
-    m_issueDate->setText(AccountDisplay::longDate(details.issueDate));
+    m_documentDate->setText(PolishDates::dateInWords(details.documentDate));
+    m_paymentDate->setText(PolishDates::dateInWords(details.paymentDate));
+    m_issueDate->setText(PolishDates::dateInWords(details.issueDate));
     m_form->setText(details.form);
     m_payer->setText(details.payer.isEmpty() ? QStringLiteral("Student") : details.payer);
     m_recipient->setText(details.recipient.isEmpty() ? QStringLiteral("-") : details.recipient);

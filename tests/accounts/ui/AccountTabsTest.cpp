@@ -73,14 +73,14 @@ TEST_F(AccountTabsTest, InterestFreePeriodsAreAddedChangedAndDeletedWithoutAskin
     EXPECT_EQ(promptWhileAsked, QStringLiteral("Za jaki okres nie chcesz naliczać odsetek?"));
     EXPECT_EQ(page->periodDialog()->prompt(), QStringLiteral("Za jaki okres chcesz wydrukować obciążenia?"));
     ASSERT_EQ(tab->grid()->rowCount(), 1);
-    EXPECT_EQ(tab->grid()->item(0, 0)->text(), QStringLiteral("01 luty 2026"));
+    EXPECT_EQ(tab->grid()->item(0, 0)->text(), QStringLiteral("1 lutego 2026"));
 
     tab->grid()->selectRow(0);
     ASSERT_TRUE(tab->changeButton()->isEnabled());
     answerPeriod(QDate(2026, 3, 1), QDate(2026, 3, 31));
     tab->changeButton()->click();
     EXPECT_EQ(page->periodDialog()->prompt(), QStringLiteral("Za jaki okres chcesz wydrukować obciążenia?"));
-    EXPECT_EQ(column(tab->grid(), 1), QStringList({"31 marzec 2026"}));
+    EXPECT_EQ(column(tab->grid(), 1), QStringList({"31 marca 2026"}));
     EXPECT_EQ(db->scalar(QStringLiteral("select count(*) from nieodsetki where id = :s and od = :od"),
                          {{QStringLiteral("s"), first}, {QStringLiteral("od"), QDate(2026, 3, 1)}})
                   .toInt(),
