@@ -1,7 +1,9 @@
 #include "app/TitledPage.h"
 
+#include "ui/PendingCommand.h"
 #include "ui/TKakusTytul.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 TitledPage::TitledPage(const QString &objectName, const QString &caption, QWidget *parent)
@@ -16,4 +18,14 @@ TitledPage::TitledPage(const QString &objectName, const QString &caption, QWidge
     layout->addWidget(m_title);
     m_content->setContentsMargins(10, 10, 10, 10);
     layout->addLayout(m_content, 1);
+}
+
+void TitledPage::showPending(const QString &missing)
+{
+    auto *notice = new QLabel(PendingCommand::tooltip(missing), this);
+    notice->setObjectName(QStringLiteral("niedostepne"));
+    notice->setWordWrap(true);
+    notice->setStyleSheet(QStringLiteral("color: #505a64;"));
+    m_content->addWidget(notice);
+    m_content->addStretch(1);
 }

@@ -33,6 +33,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -45,26 +46,31 @@ struct PageName
 {
     const char *objectName;
     const char *caption;
+    // What a page not built yet will hold; null for the built pages.
+    const char *pending;
 };
 
 // Object names and title bands of the pages, by index.
 const PageName pageNames[Tmain::PageCount] = {
-    {"str_stan", "Konto studenta"},
-    {"str_find", "Wyszukiwanie studentów"},
-    {"str_wysokosc", "Wysokość czesnego"},
-    {"str_wystawione", "Wystawione"},
-    {"str_czesne", "Czesne"},
-    {"str_dod", "Dodatkowe dane"},
-    {"str_raporty", "Raporty"},
-    {"str_platnicy", "Płatnicy"},
-    {"str_sty", "Stypendia"},
-    {"Poczekalnia", "Poczekalnia"},
-    {"bilans", "Bilans"},
-    {"szukaj f", "Wystawione faktury"},
-    {"diagnostyka", "Diagnostyka"},
-    {"pulpit", "Orvenda"},
-    {"serwis", "Serwis"},
+    {"str_stan", "Konto studenta", nullptr},
+    {"str_find", "Wyszukiwanie studentów", nullptr},
+    {"str_wysokosc", "Wysokość czesnego", "wysokość opłat"},
+    {"str_wystawione", "Wystawione", "wystawione dokumenty"},
+    {"str_czesne", "Czesne", "schematy czesnego i naliczanie obciążeń"},
+    {"str_dod", "Dodatkowe dane", nullptr},
+    {"str_raporty", "Raporty", "raporty"},
+    {"str_platnicy", "Płatnicy", "lista płatników"},
+    {"str_sty", "Stypendia", "stypendia"},
+    {"Poczekalnia", "Poczekalnia", "poczekalnia nieprzypisanych wpływów z wyciągów"},
+    {"bilans", "Bilans", "rejestry wyciągów i bilans miesięczny"},
+    {"szukaj f", "Wystawione faktury", "lista i wyszukiwanie wystawionych faktur"},
+    {"diagnostyka", "Diagnostyka", "diagnostyka numeracji faktur i obciążeń"},
+    {"pulpit", "Orvenda", nullptr},
+    {"serwis", "Serwis", "wiadomości do serwisu"},
 };
+
+// How long a note stays in the status line.
+constexpr int statusMessageMs = 10'000;
 
 const QStringList removedFromBar{QStringLiteral("Stypendia [F5]"), QStringLiteral("Bilans [F7]")};
 
@@ -118,7 +124,12 @@ Tmain::Tmain(const SessionInfo &session, const QString &connectionString, Databa
     layout->addWidget(m_bar);
     layout->addWidget(right, 1);
     setCentralWidget(central);
-    resize(1100, 720);
+    if (const QScreen *display = screen()) {
+        const QRect available = display->availableGeometry();
+        QRect frame(QPoint(), initialSize(available.size()));
+        frame.moveCenter(available.center());
+        setGeometry(frame);
+    }
 
     m_batchTimer->setSingleShot(true);
     m_batchTimer->setInterval(10'000);
@@ -126,6 +137,14 @@ Tmain::Tmain(const SessionInfo &session, const QString &connectionString, Databa
 
     qApp->installEventFilter(m_focusHighlighter);
     strony->setCurrentIndex(Pulpit);
+}
+
+QSize Tmain::initialSize(const QSize &available)
+{
+    const QSize roomy(1440, 900);
+    // Room for the window frame and the desktop's own panels.
+    const QSize margin(40, 60);
+    return roomy.boundedTo(available - margin);
 }
 
 void Tmain::setBatchMode(bool batch, int delayMs)
@@ -181,9 +200,13 @@ void Tmain::buildPages(Database &database)
             m_desk->setObjectName(QString::fromUtf8(name.objectName));
             page = m_desk;
             break;
-        default:
-            page = new TitledPage(QString::fromUtf8(name.objectName), QString::fromUtf8(name.caption));
+        default: {
+            auto *titled = new TitledPage(QString::fromUtf8(name.objectName), QString::fromUtf8(name.caption));
+            if (name.pending)
+                titled->showPending(QString::fromUtf8(name.pending));
+            page = titled;
             break;
+        }
         }
         strony->addWidget(page);
     }
@@ -234,6 +257,8 @@ void Tmain::attachAccountPage(TdaneDB &data)
     m_accountPage->setBatchMode(m_batchMode);
     auto *page = static_cast<TitledPage *>(strony->widget(str_stan));
     page->content()->addWidget(m_accountPage, 1);
+    connect(m_accountPage, &AccountPage::statusMessage, this,
+            [this](const QString &text) { statusBar()->showMessage(text, statusMessageMs); });
     connect(m_accountPage, &AccountPage::tuitionSchemesRequested, this, [this] { strony->setCurrentIndex(str_czesne); });
     connect(strony, &QStackedWidget::currentChanged, this, [this](int index) {
         if (index == str_stan)
@@ -282,7 +307,7 @@ QWidget *Tmain::buildBalancePage()
     row->addWidget(m_openMonth);
     row->addStretch(1);
     page->content()->addLayout(row);
-    page->content()->addStretch(1);
+    page->showPending(QString::fromUtf8(name.pending));
     return page;
 }
 

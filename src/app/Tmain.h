@@ -66,6 +66,10 @@ public:
     AccountPage *accountPage() const { return m_accountPage; }
     StudentSearchPanel *searchPanel() const { return m_searchPanel; }
 
+    // The size the window opens at on a screen with `available` room: roomy
+    // on a large screen, never larger than the screen.
+    static QSize initialSize(const QSize &available);
+
     // In batch mode the first showing starts the countdown (10 seconds) to batchRunDue().
     void setBatchMode(bool batch, int delayMs = 10'000);
 

@@ -2,10 +2,12 @@
 #include "app/DeskTile.h"
 #include "app/FocusHighlighter.h"
 #include "app/NavigationBar.h"
+#include "app/TitledPage.h"
 #include "app/Tmain.h"
 #include "core/Database.h"
 #include "core/EmbeddedSchema.h"
 #include "support/TempHome.h"
+#include "ui/TKakusTytul.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -148,6 +150,24 @@ TEST_F(TmainTest, PermittedCommandsOpenTheirPagesFromButtonTileAndKey)
     EXPECT_TRUE(statements[0][0].toBool());  // the button deletes unpaid interest afterwards
     EXPECT_FALSE(statements[1][0].toBool()); // the key does not
     EXPECT_EQ(page(), Tmain::str_find);
+}
+
+TEST_F(TmainTest, PagesNotBuiltYetKeepTheirBandAtTheTopAndSayWhatIsMissing)
+{
+    open({QStringLiteral("Logowanie")});
+    window->resize(1024, 768);
+    for (int index : {int(Tmain::str_czesne), int(Tmain::str_raporty), int(Tmain::str_platnicy), int(Tmain::str_sty),
+                      int(Tmain::Poczekalnia), int(Tmain::Bilans), int(Tmain::SzukajFaktur), int(Tmain::Serwis)}) {
+        window->strony->setCurrentIndex(index);
+        QApplication::processEvents();
+        auto *page = static_cast<TitledPage *>(window->strony->currentWidget());
+        EXPECT_EQ(page->title()->y(), 0) << index;
+        auto *notice = page->findChild<QLabel *>(QStringLiteral("niedostepne"));
+        ASSERT_NE(notice, nullptr) << index;
+        EXPECT_TRUE(notice->isVisible()) << index;
+        EXPECT_TRUE(notice->text().startsWith(QStringLiteral("Jeszcze niedostępne: "))) << index;
+        EXPECT_LT(notice->y(), page->height() / 4) << index;
+    }
 }
 
 TEST_F(TmainTest, DeskShowsUserPasswordLoginAndConnection)

@@ -3,6 +3,7 @@
 #include "accounts/AccountCommands.h"
 #include "accounts/ui/ElidedLabel.h"
 #include "ui/ColorRef.h"
+#include "ui/FlowLayout.h"
 #include "ui/PendingCommand.h"
 
 #include <QCheckBox>
@@ -47,7 +48,7 @@ QLabel *caption(const QString &text)
 AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
     : QFrame(parent)
     , m_name(value(QStringLiteral("nazwisko")))
-    , m_status(value(QStringLiteral("status")))
+    , m_status(shortValue(QStringLiteral("status")))
     , m_interestKind(value(QStringLiteral("rodzajodsetek")))
     , m_album(value(QStringLiteral("album")))
     , m_umowa(value(QStringLiteral("umowa")))
@@ -62,17 +63,17 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
     , m_kontoWyplaty(value(QStringLiteral("kontowyplaty")))
     , m_payer(new ElidedLabel(this))
     , m_promotion(value(QStringLiteral("kodprom")))
-    , m_premium(value(QStringLiteral("premium")))
-    , m_scholarship(value(QStringLiteral("stypendium")))
-    , m_saldo(value(QStringLiteral("saldo")))
-    , m_odsetki(value(QStringLiteral("odsetki")))
-    , m_totalPaid(value(QStringLiteral("sumawplat")))
+    , m_premium(shortValue(QStringLiteral("premium")))
+    , m_scholarship(shortValue(QStringLiteral("stypendium")))
+    , m_saldo(shortValue(QStringLiteral("saldo")))
+    , m_odsetki(shortValue(QStringLiteral("odsetki")))
+    , m_totalPaid(shortValue(QStringLiteral("sumawplat")))
     , m_settle(new QPushButton(QStringLiteral("Konto rozliczone"), this))
-    , m_settledLabel(value(QStringLiteral("kontorozliczone")))
+    , m_settledLabel(shortValue(QStringLiteral("kontorozliczone")))
     , m_unlock(new QPushButton(QStringLiteral("Odblokuj"), this))
     , m_archive(new QPushButton(QStringLiteral("Zaległości finansowe"), this))
     , m_invoice(new QPushButton(this))
-    , m_autoInvoice(value(QStringLiteral("autofaktury")))
+    , m_autoInvoice(shortValue(QStringLiteral("autofaktury")))
     , m_accountKind(new QComboBox(this))
     , m_paymentScheme(new QComboBox(this))
     , m_tuition(new QPushButton(QStringLiteral("Pokaż schematy czesnego"), this))
@@ -80,8 +81,8 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
     , m_advanced(new QAction(QStringLiteral("Zaawansowane..."), this))
     , m_newNumber(new QPushButton(QStringLiteral("Generuj nowe"), this))
     , m_gradePanel(new QWidget(this))
-    , m_consent(value(QStringLiteral("zgoda")))
-    , m_averageGrade(value(QStringLiteral("srednia")))
+    , m_consent(shortValue(QStringLiteral("zgoda")))
+    , m_averageGrade(shortValue(QStringLiteral("srednia")))
     , m_average(new QPushButton(QStringLiteral("Wylicz średnią"), this))
     , m_additional(new QCheckBox(AccountCommands::additionalServicesCaption, this))
     , m_additionalPerson(value(QStringLiteral("ktododatkowe")))
@@ -102,7 +103,6 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
     m_settledLabel->hide();
     m_unlock->hide();
     m_scholarship->hide();
-    m_email->setTextFormat(Qt::RichText);
     m_email->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     connect(m_email, &QLabel::linkActivated, this, [](const QString &link) { QDesktopServices::openUrl(QUrl(link)); });
     m_specjalnosc->setCursor(Qt::PointingHandCursor);
@@ -112,7 +112,6 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
     m_premium->setTextFormat(Qt::RichText);
     connect(m_premium, &QLabel::linkActivated, this, &AccountHeaderPanel::premiumAcceptRequested);
     m_payer->setObjectName(QStringLiteral("platnik"));
-    m_payer->setMinimumWidth(160);
     auto *paymentsMenu = new QMenu(m_payments);
     paymentsMenu->addAction(m_advanced);
     m_payments->setMenu(paymentsMenu);
@@ -124,6 +123,10 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
     }
     m_accountKind->addItems(accountKinds);
     m_paymentScheme->addItems(paymentSchemes);
+    for (QComboBox *list : {m_accountKind, m_paymentScheme}) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumContentsLength(12);
+    }
     m_paymentScheme->installEventFilter(this);
     PendingCommand::mark(*m_newNumber, QStringLiteral("generowanie indywidualnego numeru konta"));
 
@@ -179,17 +182,15 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
     grades->addWidget(m_averageGrade);
     grades->addWidget(m_average);
 
-    auto *commands = new QHBoxLayout;
+    auto *commands = new FlowLayout;
     commands->addWidget(m_settle);
     commands->addWidget(m_settledLabel);
     commands->addWidget(m_unlock);
     commands->addWidget(m_archive);
     commands->addWidget(m_invoice);
     commands->addWidget(m_autoInvoice);
-    commands->addSpacing(12);
     commands->addWidget(m_payments);
     commands->addWidget(m_tuition);
-    commands->addStretch(1);
     commands->addWidget(m_gradePanel);
 
     auto *extras = new QHBoxLayout;
@@ -216,7 +217,14 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
     connect(m_additional, &QCheckBox::clicked, this, &AccountHeaderPanel::additionalServicesToggled);
 }
 
-QLabel *AccountHeaderPanel::value(const QString &objectName)
+ElidedLabel *AccountHeaderPanel::value(const QString &objectName)
+{
+    auto *label = new ElidedLabel(this);
+    label->setObjectName(objectName);
+    return label;
+}
+
+QLabel *AccountHeaderPanel::shortValue(const QString &objectName)
 {
     auto *label = new QLabel(this);
     label->setObjectName(objectName);
@@ -225,29 +233,27 @@ QLabel *AccountHeaderPanel::value(const QString &objectName)
 
 void AccountHeaderPanel::display(const AccountHeader &header)
 {
-    m_name->setText(header.name);
+    m_name->setFullText(header.name);
     m_status->setText(header.status.text);
     QFont statusFont = font();
     statusFont.setBold(true);
     statusFont.setPointSizeF(statusFont.pointSizeF() * (header.status.small ? 1.15 : 1.6));
     m_status->setFont(statusFont);
-    m_interestKind->setText(header.interestKind);
-    m_album->setText(header.numerAlbumu);
-    m_umowa->setText(header.numerUmowy);
-    m_dataUmowy->setText(header.dataUmowy);
-    m_dataE->setText(header.dataE);
-    m_email->setText(header.email.isEmpty() ? QString()
-                                            : QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(header.email.toHtmlEscaped()));
-    m_plan->setText(header.catalogue.plan);
-    m_plan->setToolTip(header.catalogue.plan);
-    m_tryb->setText(header.catalogue.tryb);
-    m_kierunek->setText(header.catalogue.kierunek);
-    m_kierunek->setToolTip(header.catalogue.kierunek);
-    m_specjalnosc->setText(header.catalogue.specjalnosc);
-    m_specjalnosc->setToolTip(header.specjalnoscHint.isEmpty() ? header.catalogue.specjalnosc : header.specjalnoscHint);
-    m_kontoWplaty->setText(header.kontoWplaty);
-    m_kontoWyplaty->setText(header.kontoWyplaty);
-    m_promotion->setText(header.promotionCode);
+    m_interestKind->setFullText(header.interestKind);
+    m_album->setFullText(header.numerAlbumu);
+    m_umowa->setFullText(header.numerUmowy);
+    m_dataUmowy->setFullText(header.dataUmowy);
+    m_dataE->setFullText(header.dataE);
+    m_email->setFullText(header.email, header.email.isEmpty() ? QString() : QStringLiteral("mailto:") + header.email);
+    m_plan->setFullText(header.catalogue.plan);
+    m_tryb->setFullText(header.catalogue.tryb);
+    m_kierunek->setFullText(header.catalogue.kierunek);
+    m_specjalnosc->setFullText(header.catalogue.specjalnosc);
+    if (!header.specjalnoscHint.isEmpty())
+        m_specjalnosc->setToolTip(header.specjalnoscHint);
+    m_kontoWplaty->setFullText(header.kontoWplaty);
+    m_kontoWyplaty->setFullText(header.kontoWyplaty);
+    m_promotion->setFullText(header.promotionCode);
     m_premium->setText(QStringLiteral("Premium <a href=\"#\">Ustawione</a>"));
     m_premium->setVisible(header.premiumNoticeVisible);
     m_invoice->setText(header.invoiceButton);
@@ -275,7 +281,7 @@ void AccountHeaderPanel::display(const AccountHeader &header)
         const QSignalBlocker quiet(m_additional);
         m_additional->setChecked(header.additionalServices);
     }
-    m_additionalPerson->setText(header.additionalServicesPerson);
+    m_additionalPerson->setFullText(header.additionalServicesPerson);
 }
 
 void AccountHeaderPanel::setPayer(const QString &text)
@@ -291,7 +297,7 @@ void AccountHeaderPanel::setPaymentCommandsEnabled(bool enabled)
 
 void AccountHeaderPanel::setInterestKind(const QString &text)
 {
-    m_interestKind->setText(text);
+    m_interestKind->setFullText(text);
 }
 
 void AccountHeaderPanel::setBalance(const QString &saldo, const QString &odsetki, const QString &totalPaid,

@@ -35,16 +35,18 @@ public:
     void setPaymentCommandsEnabled(bool enabled);
     void setInterestKind(const QString &text);
 
-    QLabel *nameLabel() const { return m_name; }
+    ElidedLabel *nameLabel() const { return m_name; }
     QLabel *statusLabel() const { return m_status; }
-    QLabel *emailLabel() const { return m_email; }
-    QLabel *specialisationLabel() const { return m_specjalnosc; }
+    ElidedLabel *emailLabel() const { return m_email; }
+    ElidedLabel *specialisationLabel() const { return m_specjalnosc; }
     QLabel *settledLabel() const { return m_settledLabel; }
     QLabel *autoInvoiceLink() const { return m_autoInvoice; }
     QLabel *premiumNotice() const { return m_premium; }
-    QLabel *kontoWplaty() const { return m_kontoWplaty; }
-    QLabel *kontoWyplaty() const { return m_kontoWyplaty; }
-    QLabel *interestKind() const { return m_interestKind; }
+    ElidedLabel *kontoWplaty() const { return m_kontoWplaty; }
+    ElidedLabel *kontoWyplaty() const { return m_kontoWyplaty; }
+    QLabel *saldoLabel() const { return m_saldo; }
+    QLabel *odsetkiLabel() const { return m_odsetki; }
+    ElidedLabel *interestKind() const { return m_interestKind; }
     ElidedLabel *payerLabel() const { return m_payer; }
     QPushButton *paymentsButton() const { return m_payments; }
     QAction *advancedAction() const { return m_advanced; }
@@ -83,24 +85,26 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QLabel *value(const QString &objectName);
+    // A value that is cut with "…" when it does not fit.
+    ElidedLabel *value(const QString &objectName);
+    QLabel *shortValue(const QString &objectName);
 
-    QLabel *m_name;
+    ElidedLabel *m_name;
     QLabel *m_status;
-    QLabel *m_interestKind;
-    QLabel *m_album;
-    QLabel *m_umowa;
-    QLabel *m_dataUmowy;
-    QLabel *m_dataE;
-    QLabel *m_email;
-    QLabel *m_plan;
-    QLabel *m_tryb;
-    QLabel *m_kierunek;
-    QLabel *m_specjalnosc;
-    QLabel *m_kontoWplaty;
-    QLabel *m_kontoWyplaty;
+    ElidedLabel *m_interestKind;
+    ElidedLabel *m_album;
+    ElidedLabel *m_umowa;
+    ElidedLabel *m_dataUmowy;
+    ElidedLabel *m_dataE;
+    ElidedLabel *m_email;
+    ElidedLabel *m_plan;
+    ElidedLabel *m_tryb;
+    ElidedLabel *m_kierunek;
+    ElidedLabel *m_specjalnosc;
+    ElidedLabel *m_kontoWplaty;
+    ElidedLabel *m_kontoWyplaty;
     ElidedLabel *m_payer;
-    QLabel *m_promotion;
+    ElidedLabel *m_promotion;
     QLabel *m_premium;
     QLabel *m_scholarship;
     QLabel *m_saldo;
@@ -123,6 +127,5 @@ private:
     QLabel *m_averageGrade;
     QPushButton *m_average;
     QCheckBox *m_additional;
-    QLabel *m_additionalPerson;
-    QString m_specialisationHint;
+    ElidedLabel *m_additionalPerson;
 };

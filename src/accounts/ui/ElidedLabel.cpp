@@ -10,11 +10,18 @@ ElidedLabel::ElidedLabel(QWidget *parent)
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
-void ElidedLabel::setFullText(const QString &text)
+void ElidedLabel::setFullText(const QString &text, const QString &link)
 {
     m_fullText = text;
+    m_link = link;
+    setTextFormat(link.isEmpty() ? Qt::PlainText : Qt::RichText);
     setToolTip(text);
     elide();
+}
+
+bool ElidedLabel::showsWholeText() const
+{
+    return fontMetrics().horizontalAdvance(m_fullText.simplified()) <= contentsRect().width();
 }
 
 void ElidedLabel::resizeEvent(QResizeEvent *event)
@@ -26,6 +33,9 @@ void ElidedLabel::resizeEvent(QResizeEvent *event)
 void ElidedLabel::elide()
 {
     // Line breaks of a name-and-address text become blanks on the one line.
-    const QString oneLine = m_fullText.simplified();
-    setText(fontMetrics().elidedText(oneLine, Qt::ElideRight, contentsRect().width()));
+    const QString shown = fontMetrics().elidedText(m_fullText.simplified(), Qt::ElideRight, contentsRect().width());
+    if (m_link.isEmpty())
+        setText(shown);
+    else
+        setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(m_link.toHtmlEscaped(), shown.toHtmlEscaped()));
 }

@@ -4,7 +4,7 @@
 
 // A one-line label that cuts its text at the right edge with "…" to fit its
 // width and shows the whole text as its tooltip. It is cut again whenever the
-// label is resized.
+// label is resized, so a long value never widens its window.
 class ElidedLabel : public QLabel
 {
     Q_OBJECT
@@ -12,8 +12,11 @@ class ElidedLabel : public QLabel
 public:
     explicit ElidedLabel(QWidget *parent = nullptr);
 
-    void setFullText(const QString &text);
+    // `link`, when given, makes the text a link to it (the label's linkActivated).
+    void setFullText(const QString &text, const QString &link = {});
     QString fullText() const { return m_fullText; }
+    // True while the whole text fits.
+    bool showsWholeText() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -22,4 +25,5 @@ private:
     void elide();
 
     QString m_fullText;
+    QString m_link;
 };
