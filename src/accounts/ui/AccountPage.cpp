@@ -23,7 +23,9 @@
 #include "core/Database.h"
 #include "core/HolidayCalendar.h"
 #include "core/StudentRegister.h"
+#include "ui/BusyCursor.h"
 #include "ui/MarkupListWidget.h"
+#include "ui/UserInteraction.h"
 
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -125,10 +127,18 @@ AccountPage::AccountPage(AccountPageContext context, QWidget *parent)
     connect(m_prior, &QPushButton::clicked, this, [this] { moveTo(m_context.studenci.position() - 1); });
     connect(m_next, &QPushButton::clicked, this, [this] { moveTo(m_context.studenci.position() + 1); });
     connect(m_last, &QPushButton::clicked, this, [this] { moveTo(m_context.studenci.count() - 1); });
-    connect(m_recompute, &QPushButton::clicked, this, &AccountPage::recomputeBalance);
+    connect(m_recompute, &QPushButton::clicked, this, [this] {
+        if (recomputeBalance())
+            emit statusMessage(QStringLiteral("Przeliczono saldo i odsetki: saldo %1, odsetki %2")
+                                   .arg(m_header->saldoLabel()->text(), m_header->odsetkiLabel()->text()));
+    });
 
     AccountCommands &commands = *m_commands;
     connect(m_header, &AccountHeaderPanel::settleRequested, this, [this, &commands] {
+        // Only the service code opens a settled account again.
+        if (!UserInteraction::standard().ask(this, QStringLiteral("Konto rozliczone"),
+                                             QStringLiteral("Czy na pewno chcesz oznaczyć konto jako rozliczone?")))
+            return;
         change([&commands](int id) { commands.setSettled(id, true); });
     });
     connect(m_header, &AccountHeaderPanel::unlockRequested, this, [this, &commands] {
@@ -340,18 +350,20 @@ void AccountPage::moveTo(int position)
     CommandErrors::run(this, [&studenci, id] { studenci.locate(id); });
 }
 
-void AccountPage::recomputeBalance()
+bool AccountPage::recomputeBalance()
 {
     StudentRegister &studenci = m_context.studenci;
     const int id = studenci.currentId();
     if (id == 0)
-        return;
-    CommandErrors::run(this, [this, id] {
+        return false;
+    const bool recomputed = CommandErrors::run(this, [this, id] {
+        const BusyCursor busy;
         BalanceEngine engine(m_context.database);
         engine.setUserName(m_context.userName);
         engine.recompute(id);
     });
     reshowStudent();
+    return recomputed;
 }
 
 void AccountPage::pageShown()

@@ -68,8 +68,9 @@ public:
     void refresh();
     // The page was shown: the balance is recomputed and shown.
     void pageShown();
-    // Recomputes the current student's balance and interest ("Przelicz saldo i odsetki").
-    void recomputeBalance();
+    // Recomputes the current student's balance and interest and shows them
+    // again; false when there is no student or the recomputation failed (shown).
+    bool recomputeBalance();
     // Opens the tab a found student is shown on.
     void showTab(Tab tab);
 
@@ -94,6 +95,8 @@ public:
     QPushButton *recomputeButton() const { return m_recompute; }
 
 signals:
+    // A short note for the window's status line ("Przelicz saldo i odsetki" reports the new figures).
+    void statusMessage(const QString &text);
     // "Pokaż schematy czesnego": the tuition page for the student's plan, mode, field and specialisation.
     void tuitionSchemesRequested(int plan, int tryb, int kierunek, int specjalnosc);
 

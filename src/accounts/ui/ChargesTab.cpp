@@ -81,6 +81,10 @@ QDate ChargesTab::shownDue() const
 
 void ChargesTab::showDetails(int chargeId)
 {
+    // Another charge or another student is about to be shown: what was typed
+    // into the fields of this one is kept, as if the field had been left.
+    if (chargeId != m_chargeId)
+        saveFields();
     ChargeDetails details;
     QList<ChargeDetails::Tranche> tranches;
     if (chargeId != 0) {
@@ -91,6 +95,7 @@ void ChargesTab::showDetails(int chargeId)
         });
     }
     m_chargeId = details.id;
+    m_chargeStudentId = m_studentId;
     this->details()->setVisible(details.id != 0);
     if (details.id == 0)
         return;
@@ -127,7 +132,7 @@ void ChargesTab::saveFields()
         // Only what the user edited is written; the rest stays as stored.
         const QString title = m_title->isModified() ? m_title->text() : stored.title;
         const QDate due = m_dueEdited ? shownDue() : stored.due;
-        ChargeDetails::save(m_database, m_studentId, m_chargeId, title, *amount, due);
+        ChargeDetails::save(m_database, m_chargeStudentId, m_chargeId, title, *amount, due);
         m_title->setModified(false);
         m_amount->setModified(false);
         m_dueEdited = false;
@@ -142,7 +147,7 @@ void ChargesTab::saveTranche()
     if (!m_editable || m_chargeId == 0)
         return;
     if (CommandErrors::run(this, [this] {
-            ChargeDetails::setTranche(m_database, m_studentId, m_chargeId, m_trancheChoice->currentData().toInt());
+            ChargeDetails::setTranche(m_database, m_chargeStudentId, m_chargeId, m_trancheChoice->currentData().toInt());
         }))
         emit chargeChanged();
 }

@@ -48,6 +48,7 @@ private:
     Database &m_database;
     int m_studentId = 0;
     int m_chargeId = 0;
+    int m_chargeStudentId = 0; // the student whose charge is shown
     bool m_editable = false;
     bool m_dueEdited = false; // the user changed the due date of the shown charge
     QLineEdit *m_title;

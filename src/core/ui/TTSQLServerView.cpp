@@ -2,6 +2,7 @@
 
 #include "core/DBConnect.h"
 #include "core/DBFactory.h"
+#include "ui/BusyCursor.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -140,9 +141,10 @@ void TTSQLServerView::useDefaults()
 
 void TTSQLServerView::checkConnection()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool connected = m_settings->CheckConnect();
-    QApplication::restoreOverrideCursor();
+    const bool connected = [this] {
+        const BusyCursor busy;
+        return m_settings->CheckConnect();
+    }();
     if (connected)
         QMessageBox::information(this, QStringLiteral("Połączenie nawiązane"),
                                  QStringLiteral("Połączenie nawiązane pomyślnie"));

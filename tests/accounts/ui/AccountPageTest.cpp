@@ -5,9 +5,12 @@
 #include "accounts/ui/CollectionTab.h"
 #include "accounts/ui/ElidedLabel.h"
 #include "accounts/ui/PaymentsTab.h"
+#include "core/AccountDisplay.h"
+#include "core/SqlValue.h"
 #include "ui/MarkupListWidget.h"
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -16,8 +19,10 @@
 #include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -31,7 +36,18 @@ TEST_F(AccountPageTest, SettledButtonDisablesTheAddCommandsAndShowsTheLabel)
     EXPECT_TRUE(page->paymentsTab()->addButton()->toolTip().startsWith(QStringLiteral("Jeszcze niedostępne: ")));
     EXPECT_TRUE(page->header()->settledLabel()->isHidden());
 
-    page->header()->settleButton()->click();
+    {
+        MessageBoxCatcher no(QMessageBox::No);
+        page->header()->settleButton()->click();
+        ASSERT_EQ(no.boxes.size(), 1);
+        EXPECT_EQ(no.boxes.first().text, QStringLiteral("Czy na pewno chcesz oznaczyć konto jako rozliczone?"));
+    }
+    EXPECT_EQ(column("rozliczone", first).toInt(), 0);
+    EXPECT_TRUE(page->header()->settledLabel()->isHidden());
+    {
+        MessageBoxCatcher yes(QMessageBox::Yes);
+        page->header()->settleButton()->click();
+    }
 
     EXPECT_EQ(column("rozliczone", first).toInt(), 1);
     EXPECT_FALSE(page->header()->settledLabel()->isHidden());
@@ -75,7 +91,7 @@ TEST_F(AccountPageTest, InvoiceButtonAndAutoInvoiceLinkToggleAndRelabel)
 TEST_F(AccountPageTest, NavigationShowsTheNextStudentWithItsStatusAndLists)
 {
     open({});
-    EXPECT_EQ(page->header()->nameLabel()->text(), QStringLiteral("Jan Kowalski"));
+    EXPECT_EQ(page->header()->nameLabel()->fullText(), QStringLiteral("Jan Kowalski"));
     EXPECT_EQ(page->paymentsTab()->list()->count(), 1);
     EXPECT_FALSE(page->priorButton()->isEnabled());
     // The refresh gave the account its defaults and the month of its payment.
@@ -85,7 +101,7 @@ TEST_F(AccountPageTest, NavigationShowsTheNextStudentWithItsStatusAndLists)
     page->nextButton()->click();
 
     EXPECT_EQ(studenci->currentId(), second);
-    EXPECT_EQ(page->header()->nameLabel()->text(), QStringLiteral("Jan Nowak"));
+    EXPECT_EQ(page->header()->nameLabel()->fullText(), QStringLiteral("Jan Nowak"));
     EXPECT_EQ(page->header()->statusLabel()->text(), QStringLiteral("Absolwent"));
     EXPECT_EQ(page->paymentsTab()->list()->count(), 0);
     EXPECT_FALSE(page->nextButton()->isEnabled());
@@ -130,7 +146,7 @@ TEST_F(AccountPageTest, CollectionRecordsAddChangeAndRemove)
     });
     collection->addButton()->click();
     ASSERT_EQ(collection->grid()->rowCount(), 1);
-    EXPECT_EQ(collection->grid()->item(0, 0)->text(), QStringLiteral("10 marzec 2026"));
+    EXPECT_EQ(collection->grid()->item(0, 0)->text(), QStringLiteral("10 marca 2026"));
     EXPECT_TRUE(collection->changeButton()->isEnabled());
 
     collection->setEditor([](QDateTime &, Money &) { return false; });
@@ -222,6 +238,62 @@ TEST_F(AccountPageTest, ChargeWithoutDueDateShowsAnEmptyDateAndKeepsItWhenEdited
               QStringLiteral("Legitymacja studencka"));
 }
 
+TEST_F(AccountPageTest, AChangedDueDateAloneIsSavedOnLeavingTheField)
+{
+    open({QStringLiteral("Modyfikacja")});
+    page->show();
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    page->showTab(AccountPage::Obciazenia);
+    ChargesTab *charges = page->chargesTab();
+    const int charge = charges->list()->rows().first().id;
+    charges->list()->selectId(charge);
+    QDateEdit *due = charges->dueField();
+    due->setFocus();
+    due->setCurrentSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(due, Qt::Key_Up);
+    QTest::keyClick(due, Qt::Key_Up);
+    ASSERT_EQ(charges->shownDue(), QDate(2025, 11, 17));
+    const auto storedDue = [this](int id) {
+        return SqlValue::toDateTime(db->scalar(QStringLiteral("select DataWymagalnosci from obciazenia where IDObciazenia = :o"),
+                                               {{QStringLiteral("o"), id}}))
+            .date();
+    };
+    charges->titleField()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(storedDue(charge), QDate(2025, 11, 17));
+
+    // Chosen in the calendar and another charge picked without the field losing the focus.
+    const int other = int(db->insertReturningId(
+        QStringLiteral("insert into obciazenia (IDStudenta, ZaCo, Kwota, DataWymagalnosci, Zaplacone, lcid) "
+                       "values (:s, 'Legitymacja', 22, :d, 0, 1045)"),
+        {{QStringLiteral("s"), first}, {QStringLiteral("d"), QDate(2025, 12, 1)}}));
+    page->refresh();
+    page->showTab(AccountPage::Obciazenia);
+    charges->list()->selectId(charge);
+    due->setFocus();
+    emit due->calendarWidget()->clicked(QDate(2025, 11, 20));
+    ASSERT_EQ(charges->shownDue(), QDate(2025, 11, 20));
+    charges->list()->selectId(other);
+    EXPECT_EQ(storedDue(charge), QDate(2025, 11, 20));
+    EXPECT_EQ(storedDue(other), QDate(2025, 12, 1));
+    EXPECT_EQ(charges->shownDue(), QDate(2025, 12, 1));
+}
+
+TEST_F(AccountPageTest, RecomputingReportsTheNewFiguresInTheStatusLine)
+{
+    open({});
+    db->execute(QStringLiteral("update studenci set Saldo = 999, odsetki = 0 where ID = :i"), {{QStringLiteral("i"), first}});
+    QSignalSpy notes(page.get(), &AccountPage::statusMessage);
+    page->recomputeButton()->click();
+    ASSERT_EQ(notes.count(), 1);
+    const QString saldo = AccountDisplay::studentSaldo(column("Saldo", first), false, 1045, std::nullopt, 1045);
+    EXPECT_NE(column("Saldo", first).toDouble(), 999.0);
+    EXPECT_EQ(page->header()->saldoLabel()->text(), saldo);
+    EXPECT_EQ(notes.first().first().toString(),
+              QStringLiteral("Przeliczono saldo i odsetki: saldo %1, odsetki %2").arg(saldo, page->header()->odsetkiLabel()->text()));
+}
+
 TEST_F(AccountPageTest, AChargeThatCannotBeReadIsReportedNotThrown)
 {
     open({QStringLiteral("Modyfikacja")});
@@ -244,7 +316,7 @@ TEST_F(AccountPageTest, AdvancedSettingsShowTheChosenInterestKindAndRecomputeThe
     ASSERT_TRUE(payments->isEnabled());
     ASSERT_NE(payments->menu(), nullptr);
     EXPECT_TRUE(payments->menu()->actions().contains(page->header()->advancedAction()));
-    EXPECT_EQ(page->header()->interestKind()->text(), QStringLiteral("Odsetki umowne (karne)"));
+    EXPECT_EQ(page->header()->interestKind()->fullText(), QStringLiteral("Odsetki umowne (karne)"));
 
     QString title;
     QTimer::singleShot(0, [&title] {
@@ -258,7 +330,7 @@ TEST_F(AccountPageTest, AdvancedSettingsShowTheChosenInterestKindAndRecomputeThe
 
     EXPECT_EQ(title, QStringLiteral("Zaawansowane"));
     EXPECT_EQ(column("jakieodsetki", first).toInt(), 1);
-    EXPECT_EQ(page->header()->interestKind()->text(), QStringLiteral("Odsetki ustawowe"));
+    EXPECT_EQ(page->header()->interestKind()->fullText(), QStringLiteral("Odsetki ustawowe"));
     EXPECT_FALSE(column("DataSalda", first).isNull());
 }
 
