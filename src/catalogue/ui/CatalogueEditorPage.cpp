@@ -145,6 +145,16 @@ bool CatalogueEditorPage::nameAccepted(const QString &caption, const QString &na
     return true;
 }
 
+bool CatalogueEditorPage::runChecked(QDialog &dialog, const std::function<bool()> &saved)
+{
+    // A refused entry brings the dialog back with what was typed.
+    while (m_interaction.run(dialog) == QDialog::Accepted) {
+        if (saved())
+            return true;
+    }
+    return false;
+}
+
 bool CatalogueEditorPage::write(const QString &caption, const std::function<void()> &operation)
 {
     try {
@@ -163,21 +173,21 @@ void CatalogueEditorPage::editPlan(bool adding)
     PlanDialog dialog(plany, this);
     if (!adding)
         dialog.setPlan(plany, id);
-    if (m_interaction.run(dialog) != QDialog::Accepted)
-        return;
-    if (!nameAccepted(planCaption, dialog.nazwa(), plany.GetID(dialog.nazwa()), id,
-                      QStringLiteral("Plan \"%1\" już istnieje.")))
-        return;
-    if (dialog.idMiasta() < 0) {
-        m_interaction.warn(this, planCaption, QStringLiteral("Wybierz miasto planu."));
-        return;
-    }
-    const QString stored = plany.Skrot(dialog.nazwa());
-    const bool written = write(planCaption, [&] {
-        if (adding)
-            plany.Dodaj(stored, dialog.sezon(), dialog.poziomStudiow(), dialog.idMiasta());
-        else
-            plany.Zmien(id, dialog.idMiasta(), dialog.sezon(), stored, dialog.poziomStudiow());
+    const bool written = runChecked(dialog, [&] {
+        if (!nameAccepted(planCaption, dialog.nazwa(), plany.GetID(dialog.nazwa()), id,
+                          QStringLiteral("Plan \"%1\" już istnieje.")))
+            return false;
+        if (dialog.idMiasta() < 0) {
+            m_interaction.warn(this, planCaption, QStringLiteral("Wybierz miasto planu."));
+            return false;
+        }
+        const QString stored = plany.Skrot(dialog.nazwa());
+        return write(planCaption, [&] {
+            if (adding)
+                plany.Dodaj(stored, dialog.sezon(), dialog.poziomStudiow(), dialog.idMiasta());
+            else
+                plany.Zmien(id, dialog.idMiasta(), dialog.sezon(), stored, dialog.poziomStudiow());
+        });
     });
     if (written)
         m_plans->fill(planEntries(), plany.GetID(dialog.nazwa()));
@@ -191,16 +201,15 @@ void CatalogueEditorPage::editMode(bool adding)
     NameDialog dialog(modeCaption, QStringLiteral("Nazwa trybu:"), false, this);
     if (!adding)
         dialog.setNazwa(tryby.GetNazwa(id));
-    if (m_interaction.run(dialog) != QDialog::Accepted)
-        return;
-    if (!nameAccepted(modeCaption, dialog.nazwa(), tryby.GetID(dialog.nazwa(), plan), id,
-                      QStringLiteral("Tryb \"%1\" już istnieje w tym planie.")))
-        return;
-    const bool written = write(modeCaption, [&] {
-        if (adding)
-            tryby.Dodaj(dialog.nazwa(), plan);
-        else
-            tryby.Zmien(id, dialog.nazwa());
+    const bool written = runChecked(dialog, [&] {
+        return nameAccepted(modeCaption, dialog.nazwa(), tryby.GetID(dialog.nazwa(), plan), id,
+                            QStringLiteral("Tryb \"%1\" już istnieje w tym planie."))
+            && write(modeCaption, [&] {
+                   if (adding)
+                       tryby.Dodaj(dialog.nazwa(), plan);
+                   else
+                       tryby.Zmien(id, dialog.nazwa());
+               });
     });
     if (written)
         showModes(tryby.GetID(TBaza::Trim(dialog.nazwa()), plan));
@@ -221,16 +230,15 @@ void CatalogueEditorPage::editField(bool adding)
         opis.pForma = kierunki.GetpForma(id);
         dialog.setField(kierunki.GetNazwa(id), opis);
     }
-    if (m_interaction.run(dialog) != QDialog::Accepted)
-        return;
-    if (!nameAccepted(fieldCaption, dialog.nazwa(), kierunki.GetID(TBaza::Trim(dialog.nazwa()), mode), id,
-                      QStringLiteral("Kierunek \"%1\" już istnieje w tym trybie.")))
-        return;
-    const bool written = write(fieldCaption, [&] {
-        if (adding)
-            kierunki.Dodaj(dialog.nazwa(), mode, dialog.opis());
-        else
-            kierunki.Zmien(id, dialog.nazwa(), mode, dialog.opis());
+    const bool written = runChecked(dialog, [&] {
+        return nameAccepted(fieldCaption, dialog.nazwa(), kierunki.GetID(TBaza::Trim(dialog.nazwa()), mode), id,
+                            QStringLiteral("Kierunek \"%1\" już istnieje w tym trybie."))
+            && write(fieldCaption, [&] {
+                   if (adding)
+                       kierunki.Dodaj(dialog.nazwa(), mode, dialog.opis());
+                   else
+                       kierunki.Zmien(id, dialog.nazwa(), mode, dialog.opis());
+               });
     });
     if (written)
         showFields(kierunki.GetID(TBaza::Trim(dialog.nazwa()), mode));
@@ -246,17 +254,16 @@ void CatalogueEditorPage::editSpeciality(bool adding)
         dialog.setNazwa(specjalnosci.GetNazwa(id));
         dialog.setSwitches(specjalnosci.GetWylaczona(id), specjalnosci.GetNiePokazuj(id));
     }
-    if (m_interaction.run(dialog) != QDialog::Accepted)
-        return;
-    if (!nameAccepted(specialityCaption, dialog.nazwa(), specjalnosci.GetID(TBaza::Trim(dialog.nazwa()), field), id,
-                      QStringLiteral("Specjalność \"%1\" już istnieje na tym kierunku.")))
-        return;
     int written = id;
-    const bool done = write(specialityCaption, [&] {
-        if (adding)
-            written = specjalnosci.Dodaj(dialog.nazwa(), field, dialog.wylaczona(), dialog.niePokazuj());
-        else
-            specjalnosci.Zmien(id, dialog.nazwa(), field, dialog.wylaczona(), dialog.niePokazuj());
+    const bool done = runChecked(dialog, [&] {
+        return nameAccepted(specialityCaption, dialog.nazwa(), specjalnosci.GetID(TBaza::Trim(dialog.nazwa()), field),
+                            id, QStringLiteral("Specjalność \"%1\" już istnieje na tym kierunku."))
+            && write(specialityCaption, [&] {
+                   if (adding)
+                       written = specjalnosci.Dodaj(dialog.nazwa(), field, dialog.wylaczona(), dialog.niePokazuj());
+                   else
+                       specjalnosci.Zmien(id, dialog.nazwa(), field, dialog.wylaczona(), dialog.niePokazuj());
+               });
     });
     if (done)
         showSpecialities(written);

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QDialog;
 class TObiekty;
 
 // The study structure side by side: plans, their modes, the chosen mode's
@@ -49,6 +50,9 @@ private:
     // the same parent, belongs to another entry than `ownId`.
     bool nameAccepted(const QString &caption, const QString &name, int foundId, int ownId,
                       const QString &duplicateText);
+    // Shows the dialog until `saved` accepts and stores its entry (true) or
+    // the user cancels (false); a refusal is shown by `saved`.
+    bool runChecked(QDialog &dialog, const std::function<bool()> &saved);
     // Runs a write; a refusal of the database is shown, not thrown.
     bool write(const QString &caption, const std::function<void()> &operation);
 

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -46,6 +47,14 @@ protected:
         };
         interaction.warn = [this](QWidget *, const QString &, const QString &text) { warnings.append(text); };
         interaction.run = [this](QDialog &dialog) {
+            // The same dialog shown again after a refusal: the user sees what
+            // was typed and cancels.
+            if (&dialog == shown) {
+                auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("nazwa"));
+                reshownNames.append(name ? name->text() : QString());
+                return int(QDialog::Rejected);
+            }
+            shown = &dialog;
             if (!fill)
                 return int(QDialog::Rejected);
             fill(dialog);
@@ -77,6 +86,8 @@ protected:
     bool answer = true;
     QStringList questions;
     QStringList warnings;
+    QPointer<QDialog> shown; // the dialog last shown, while it lives
+    QStringList reshownNames;
 };
 
 TEST_F(CatalogueEditorPageTest, EachLevelListsTheChildrenOfTheChosenParentAndEnablesItsCommands)
@@ -252,6 +263,7 @@ TEST_P(CatalogueEditorRefusalTest, SpecialisationIsNotWrittenAndTheUserIsTold)
     enterName(QString::fromUtf8(GetParam().entered));
     page->specialities()->addButton()->click();
     EXPECT_EQ(warnings, QStringList{QString::fromUtf8(GetParam().warning)});
+    EXPECT_EQ(reshownNames, QStringList{QString::fromUtf8(GetParam().entered)}) << "the dialog comes back as typed";
     EXPECT_EQ(count(QStringLiteral("select count(*) from specjalnosci")), before);
 }
 
