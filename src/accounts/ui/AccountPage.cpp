@@ -313,7 +313,7 @@ void AccountPage::rebuildList()
             showChangeHistory(studentId);
             break;
         case Windykacja:
-            m_collection->setStudent(studentId);
+            m_collection->setStudent(studentId, m_context.studenci.value(QStringLiteral("lcid")));
             break;
         case Miesiace:
             m_months->setStudent(studentId, mayModify());

@@ -65,9 +65,10 @@ CollectionTab::CollectionTab(Database &database, QWidget *parent)
     connect(m_noPrintDate, &QDateEdit::editingFinished, this, &CollectionTab::saveNoPrint);
 }
 
-void CollectionTab::setStudent(int studentId)
+void CollectionTab::setStudent(int studentId, const QVariant &lcid)
 {
     m_studentId = studentId;
+    m_lcid = lcid;
     reload();
 }
 
@@ -77,7 +78,7 @@ void CollectionTab::reload()
     m_grid->setRowCount(int(m_rows.size()));
     for (int row = 0; row < m_rows.size(); ++row) {
         m_grid->setItem(row, 0, new QTableWidgetItem(PolishDates::dateInWords(m_rows.at(row).data.date())));
-        auto *amount = new QTableWidgetItem(AccountDisplay::amount(m_rows.at(row).naKwote, QVariant()));
+        auto *amount = new QTableWidgetItem(AccountDisplay::amount(m_rows.at(row).naKwote, m_lcid));
         amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_grid->setItem(row, 1, amount);
     }

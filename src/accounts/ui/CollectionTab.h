@@ -2,6 +2,7 @@
 
 #include "accounts/DemandRecords.h"
 
+#include <QVariant>
 #include <QWidget>
 
 #include <functional>
@@ -23,7 +24,8 @@ public:
 
     CollectionTab(Database &database, QWidget *parent = nullptr);
 
-    void setStudent(int studentId);
+    // `lcid`: the student's currency, the one the records' amounts are in.
+    void setStudent(int studentId, const QVariant &lcid);
     // Replaces the dialog "Wezwanie" (tests).
     void setEditor(Editor editor) { m_editor = std::move(editor); }
     // The moment a new record is dated with (tests).
@@ -47,6 +49,7 @@ private:
 
     DemandRecords m_records;
     int m_studentId = 0;
+    QVariant m_lcid;
     QList<DemandRecords::Record> m_rows;
     Editor m_editor;
     std::function<QDateTime()> m_clock;

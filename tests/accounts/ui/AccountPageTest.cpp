@@ -133,6 +133,7 @@ TEST_F(AccountPageTest, PaymentSchemeWaitsForChargeGeneration)
 
 TEST_F(AccountPageTest, CollectionRecordsAddChangeAndRemove)
 {
+    db->execute(QStringLiteral("update studenci set lcid = 1031 where ID = :i"), {{QStringLiteral("i"), first}});
     open({});
     CollectionTab *collection = page->collectionTab();
     collection->setClock([] { return QDateTime(QDate(2026, 3, 10), QTime(9, 0)); });
@@ -147,6 +148,8 @@ TEST_F(AccountPageTest, CollectionRecordsAddChangeAndRemove)
     collection->addButton()->click();
     ASSERT_EQ(collection->grid()->rowCount(), 1);
     EXPECT_EQ(collection->grid()->item(0, 0)->text(), QStringLiteral("10 marca 2026"));
+    EXPECT_EQ(collection->grid()->item(0, 1)->text(), AccountDisplay::amount(Money::fromCents(12000), 1031));
+    EXPECT_TRUE(collection->grid()->item(0, 1)->text().contains(QStringLiteral("€")));
     EXPECT_TRUE(collection->changeButton()->isEnabled());
 
     collection->setEditor([](QDateTime &, Money &) { return false; });
