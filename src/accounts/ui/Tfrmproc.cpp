@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 const QString dayFormat = QStringLiteral("dd.MM.yyyy");
 
@@ -139,6 +141,16 @@ std::optional<int> Tfrmproc::addPeriod(QWidget *parent, InterestRatePeriods &per
                                        const UserInteraction &interaction)
 {
     Tfrmproc dialog(periods, 0, interaction, parent);
+    // A new rate usually replaces the last one from today on: it runs to the
+    // same end, so that ending the last period leaves no day without a rate.
+    try {
+        const QList<InterestRatePeriods::Row> rows = periods.rows();
+        const auto last = std::max_element(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.od < b.od; });
+        if (last != rows.end() && last->to > dialog.m_od->date())
+            dialog.m_do->setDate(last->to);
+    } catch (const DatabaseError &) {
+        // The dialog then starts on today's date in both fields; saving reports the database's refusal.
+    }
     if (interaction.run(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.savedIdp();

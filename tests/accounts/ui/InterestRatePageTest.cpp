@@ -129,6 +129,24 @@ TEST_F(InterestRatePageTest, ANewRateAfterTheLastPeriodEndsItAndIsChosen)
     EXPECT_EQ(page->currentPeriod()->procent, 9.75);
 }
 
+TEST_F(InterestRatePageTest, ANewRateIsOfferedUpToTheEndOfTheOpenEndedPeriod)
+{
+    addRate(QDate(2024, 1, 1), QDate(2099, 12, 31), 11.25);
+    page->reload();
+    QDate offeredFrom;
+    QDate offeredTo;
+    enter = [&](Tfrmproc &dialog) {
+        offeredFrom = dialog.od();
+        offeredTo = dialog.to();
+        dialog.setPeriod(dialog.od(), dialog.to(), 9.75);
+    };
+    page->addButton()->click();
+    EXPECT_EQ(offeredFrom, QDate::currentDate());
+    EXPECT_EQ(offeredTo, QDate(2099, 12, 31));
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_TRUE(shownRows().contains(QStringLiteral("%1 31.12.2099 9,75").arg(QDate::currentDate().toString("dd.MM.yyyy"))));
+}
+
 TEST_F(InterestRatePageTest, CancelledDialogChangesNothing)
 {
     page->addButton()->click();
