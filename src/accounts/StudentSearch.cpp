@@ -1,5 +1,6 @@
 #include "accounts/StudentSearch.h"
 
+#include "catalogue/TPlan.h"
 #include "core/Database.h"
 #include "core/SqlQuery.h"
 
@@ -7,7 +8,7 @@ namespace {
 
 // The grid's columns and joins; the condition follows.
 const QString pageSelect = QStringLiteral(
-    "SELECT id,imie,nazwisko,saldo,odsetki,numeralbumu,NazwaKierunku,NazwaSpecjalnosci,NazwaTrybu,NazwaPlanu,"
+    "SELECT id,imie,nazwisko,saldo,odsetki,numeralbumu,NazwaKierunku,NazwaSpecjalnosci,NazwaTrybu,"
     "semestr,GrupaJezykowa,GrupaKonwersatoryjna,AdresZameldowania,studenci.[plan],studenci.lcid "
     "FROM ((studenci LEFT OUTER JOIN kierunki ON kierunki.idkierunku=studenci.kierunek) "
     "LEFT OUTER JOIN specjalnosci ON specjalnosci.idspecjalnosci=studenci.specjalnosc) "
@@ -15,13 +16,12 @@ const QString pageSelect = QStringLiteral(
     "LEFT OUTER JOIN plany ON plany.idplanu=studenci.[plan] ");
 
 const QString dialogSelect = QStringLiteral(
-    "SELECT id,imie,nazwisko,numeralbumu,opis,NazwaKierunku,NazwaSpecjalnosci,NazwaTrybu,NazwaPlanu,AdresKor,KodKor,"
+    "SELECT id,imie,nazwisko,numeralbumu,opis,NazwaKierunku,NazwaSpecjalnosci,NazwaTrybu,AdresKor,KodKor,"
     "MiastoKor,AdresZameldowania,KodZameldowania,MiastoZameldowania,GrupaKonwersatoryjna,GrupaJezykowa,"
     "studenci.[plan],datae "
     "FROM (((studenci LEFT OUTER JOIN kierunki ON kierunki.idkierunku=studenci.kierunek) "
     "LEFT OUTER JOIN specjalnosci ON specjalnosci.idspecjalnosci=studenci.specjalnosc) "
-    "LEFT OUTER JOIN tryby ON tryby.idtrybu=studenci.tryb "
-    "LEFT OUTER JOIN plany ON tryby.[plan]=plany.idplanu) "
+    "LEFT OUTER JOIN tryby ON tryby.idtrybu=studenci.tryb) "
     "INNER JOIN statusy ON studenci.status=statusy.idstatusu ");
 
 const QString likeClause = QStringLiteral(" like :p escape '!' ");
@@ -37,6 +37,19 @@ QStringList secondColumn(Database &database, const QString &sql)
     while (query.next())
         names << query.text(1);
     return names;
+}
+
+// The plans by the names the account page shows: the city's name in place
+// of its code letter. Read after the rows, on a connection free again.
+template<typename Rows>
+void namePlans(Database &database, Rows &rows)
+{
+    if (rows.isEmpty())
+        return;
+    TPlan plany(database);
+    plany.Query();
+    for (auto &row : rows)
+        row.plan = plany.GetNazwa(row.planId);
 }
 
 } // namespace
@@ -157,15 +170,15 @@ QList<StudentSearch::Row> StudentSearch::readRows(const QString &where, const QV
         row.kierunek = query.text(6);
         row.specjalnosc = query.text(7);
         row.tryb = query.text(8);
-        row.plan = query.text(9);
-        row.semestr = query.text(10);
-        row.grupaJezykowa = query.text(11);
-        row.grupaKonwersatoryjna = query.text(12);
-        row.adresZameldowania = query.text(13);
-        row.planId = query.toInt(14);
-        row.lcid = query.value(15);
+        row.semestr = query.text(9);
+        row.grupaJezykowa = query.text(10);
+        row.grupaKonwersatoryjna = query.text(11);
+        row.adresZameldowania = query.text(12);
+        row.planId = query.toInt(13);
+        row.lcid = query.value(14);
         rows << row;
     }
+    namePlans(m_database, rows);
     return rows;
 }
 
@@ -189,19 +202,19 @@ QList<StudentSearch::DialogRow> StudentSearch::findForDialog(const QString &text
         row.kierunek = query.text(5);
         row.specjalnosc = query.text(6);
         row.tryb = query.text(7);
-        row.plan = query.text(8);
-        row.adresKor = query.text(9);
-        row.kodKor = query.text(10);
-        row.miastoKor = query.text(11);
-        row.adresZameldowania = query.text(12);
-        row.kodZameldowania = query.text(13);
-        row.miastoZameldowania = query.text(14);
-        row.grupaKonwersatoryjna = query.text(15);
-        row.grupaJezykowa = query.text(16);
-        row.planId = query.toInt(17);
-        row.dataE = query.date(18);
+        row.adresKor = query.text(8);
+        row.kodKor = query.text(9);
+        row.miastoKor = query.text(10);
+        row.adresZameldowania = query.text(11);
+        row.kodZameldowania = query.text(12);
+        row.miastoZameldowania = query.text(13);
+        row.grupaKonwersatoryjna = query.text(14);
+        row.grupaJezykowa = query.text(15);
+        row.planId = query.toInt(16);
+        row.dataE = query.date(17);
         rows << row;
     }
+    namePlans(m_database, rows);
     return rows;
 }
 

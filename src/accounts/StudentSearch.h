@@ -49,7 +49,7 @@ public:
         QString kierunek;
         QString specjalnosc;
         QString tryb;
-        QString plan;
+        QString plan; // with the city's name, as the account page shows it
         QString semestr;
         QString grupaJezykowa;
         QString grupaKonwersatoryjna;
@@ -68,7 +68,7 @@ public:
         QString kierunek;
         QString specjalnosc;
         QString tryb;
-        QString plan;
+        QString plan; // as in Row
         QString adresKor;
         QString kodKor;
         QString miastoKor;

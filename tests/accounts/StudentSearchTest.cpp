@@ -133,6 +133,42 @@ TEST_F(StudentSearchTest, DialogFindsBySurnamePrefixOrExactAlbumWithStatusName)
     EXPECT_TRUE(search.findForDialog(QStringLiteral("123"), StudentSearch::Criterion::NumerAlbumu, true).isEmpty());
 }
 
+// The plan's name is stored with its city's code letter and shown, as on the
+// account page, with the city's name.
+TEST_F(StudentSearchTest, PlanIsShownWithItsCityName)
+{
+    m_db->execute(QStringLiteral("insert into miasta (miasto, litera) values ('Warszawa', 'W'), ('Kraków', 'K')"));
+    const struct
+    {
+        const char *nazwisko;
+        const char *stored; // null: no plan
+        const char *shown;
+    } cases[] = {
+        {"Kowalski", "PO 24/25 W-Jesień", "PO 24/25 Warszawa-Jesień"},
+        {"Kozłowska", "PO 25/26 K-Wiosna", "PO 25/26 Kraków-Wiosna"},
+        {"Kołodziej", "PO 25/26 Z-Jesień", "PO 25/26 Z-Jesień"},
+        {"Kos", nullptr, ""},
+    };
+    for (const auto &c : cases) {
+        QVariant planId;
+        if (c.stored)
+            planId = m_db->insertReturningId(QStringLiteral("insert into plany (NazwaPlanu) values (:n)"),
+                                             {{QStringLiteral("n"), QString::fromUtf8(c.stored)}});
+        m_db->execute(QStringLiteral("insert into studenci (Nazwisko, status, [Plan]) values (:n, 0, :p)"),
+                      {{QStringLiteral("n"), QString::fromUtf8(c.nazwisko)}, {QStringLiteral("p"), planId}});
+    }
+    for (const auto &c : cases) {
+        const QString nazwisko = QString::fromUtf8(c.nazwisko);
+        const QList<StudentSearch::Row> page = search.find(nazwisko, true);
+        ASSERT_EQ(page.size(), 1) << c.nazwisko;
+        EXPECT_EQ(page.first().plan, QString::fromUtf8(c.shown)) << c.nazwisko;
+        const QList<StudentSearch::DialogRow> dialog =
+            search.findForDialog(nazwisko, StudentSearch::Criterion::Nazwisko, true);
+        ASSERT_EQ(dialog.size(), 1) << c.nazwisko;
+        EXPECT_EQ(dialog.first().plan, QString::fromUtf8(c.shown)) << c.nazwisko;
+    }
+}
+
 // Students in plans of two cities (one plan per city, one plan without a
 // city) and of several statuses; every surname starts with "Ko".
 class StudentSearchFilterTest : public StudentSearchTest

@@ -110,6 +110,7 @@ void StudentSearchDialog::search()
         for (int column = 0; column < cells.size(); ++column)
             m_grid->setItem(row, column, new QTableWidgetItem(cells.at(column)));
     }
+    m_grid->resizeColumnsToContents();
     m_ok->setEnabled(!m_rows.isEmpty());
     if (!m_rows.isEmpty())
         m_grid->selectRow(0);

@@ -4,10 +4,9 @@
 
 namespace {
 
-enum Column { Imie, Nazwisko, Saldo, Odsetki, Album, Plan, Tryb, Kierunek, Specjalnosc, Semestr, GrupaJ, GrupaK, Count };
-
-const char *const headers[Count] = {"Imię", "Nazwisko", "Saldo", "Odsetki", "Album", "Plan", "Tryb",
-                                    "Kierunek", "Specjalność", "Semestr", "Gr. językowa", "Gr. konwersatoryjna"};
+const char *const headers[StudentSearchModel::Count] = {
+    "Imię", "Nazwisko", "Saldo", "Odsetki", "Album", "Plan", "Tryb",
+    "Kierunek", "Specjalność", "Semestr", "Gr. językowa", "Gr. konwersatoryjna"};
 
 } // namespace
 

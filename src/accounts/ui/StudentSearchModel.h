@@ -10,6 +10,8 @@ class StudentSearchModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
+    enum Column { Imie, Nazwisko, Saldo, Odsetki, Album, Plan, Tryb, Kierunek, Specjalnosc, Semestr, GrupaJ, GrupaK, Count };
+
     using QAbstractTableModel::QAbstractTableModel;
 
     void setRows(QList<StudentSearch::Row> rows);

@@ -15,6 +15,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <numeric>
+
 StudentSearchPanel::StudentSearchPanel(Database &database, bool onlyScholarships, QWidget *parent)
     : QWidget(parent)
     , m_search(std::make_unique<StudentSearch>(database))
@@ -40,23 +42,31 @@ StudentSearchPanel::StudentSearchPanel(Database &database, bool onlyScholarships
     m_grid->setAlternatingRowColors(true);
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 8);
-    m_grid->horizontalHeader()->setStretchLastSection(true);
+    // Never narrower than its headers, so that none is cut and an empty grid needs no scrolling.
+    int headers = 2 * m_grid->frameWidth();
+    for (int column = 0; column < StudentSearchModel::Count; ++column)
+        headers += m_grid->horizontalHeader()->sectionSizeHint(column);
+    m_grid->setMinimumWidth(headers);
     m_grid->installEventFilter(this);
+    m_grid->viewport()->installEventFilter(this);
 
     auto *field = new QHBoxLayout;
     auto *caption = new QLabel(QStringLiteral("Nazwisko lub numer albumu:"), this);
     caption->setBuddy(m_text);
     field->addWidget(caption);
     field->addWidget(m_text);
-    field->addSpacing(16);
-    field->addWidget(m_status);
-    field->addSpacing(16);
-    field->addWidget(m_premium);
     field->addStretch(1);
+    // The boxes below the field keep the page narrow enough for a small screen.
+    auto *boxes = new QHBoxLayout;
+    boxes->addWidget(m_status);
+    boxes->addSpacing(16);
+    boxes->addWidget(m_premium);
+    boxes->addStretch(1);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(field);
+    layout->addLayout(boxes);
     layout->addWidget(m_hint);
     layout->addWidget(m_grid, 1);
 
@@ -131,6 +141,30 @@ void StudentSearchPanel::showRows()
     m_hint->setVisible(m_model->rowCount() == 0);
     if (m_model->rowCount() > 0)
         m_grid->selectRow(0);
+    measureColumns();
+    fitColumns();
+}
+
+void StudentSearchPanel::measureColumns()
+{
+    m_grid->resizeColumnsToContents();
+    const QHeaderView *header = m_grid->horizontalHeader();
+    m_contentWidths.clear();
+    for (int column = 0; column < header->count(); ++column)
+        m_contentWidths << header->sectionSize(column);
+}
+
+void StudentSearchPanel::fitColumns()
+{
+    QList<int> widths = m_contentWidths;
+    const int spare = m_grid->viewport()->width() - std::accumulate(widths.cbegin(), widths.cend(), 0);
+    if (spare > 0) {
+        widths[StudentSearchModel::Imie] += spare / 2;
+        widths[StudentSearchModel::Nazwisko] += spare - spare / 2;
+    }
+    QHeaderView *header = m_grid->horizontalHeader();
+    for (int column = 0; column < widths.size(); ++column)
+        header->resizeSection(column, widths.at(column));
 }
 
 void StudentSearchPanel::openRow(int row)
@@ -142,6 +176,12 @@ void StudentSearchPanel::openRow(int row)
 
 bool StudentSearchPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_grid->viewport() && event->type() == QEvent::Resize) {
+        if (m_contentWidths.isEmpty())
+            measureColumns();
+        fitColumns();
+        return false;
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (watched == m_text && key->text() == QStringLiteral("'"))

@@ -56,6 +56,10 @@ private:
     void showPremium();
     void openRow(int row);
     void showRows();
+    // Every column as wide as its header and the rows shown; the width the
+    // grid has to spare goes to the first names and surnames.
+    void measureColumns();
+    void fitColumns();
 
     std::unique_ptr<StudentSearch> m_search;
     bool m_onlyScholarships;
@@ -68,4 +72,5 @@ private:
     QPointer<QComboBox> m_statusFilter;
     QPointer<QComboBox> m_cityFilter;
     QPointer<QComboBox> m_branchFilter;
+    QList<int> m_contentWidths;
 };

@@ -9,6 +9,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -123,6 +127,65 @@ TEST_F(SearchWidgetsTest, PremiumBoxListsPendingChangesOnlyWhenTicked)
     ASSERT_EQ(panel.model()->rowCount(), 1);
     panel.premiumBox()->setChecked(false);
     EXPECT_EQ(panel.model()->rowCount(), 1);
+}
+
+TEST_F(SearchWidgetsTest, GridColumnsFitTheirTextsAndTheNamesTakeTheSpareWidth)
+{
+    const int warszawa =
+        int(db->insertReturningId(QStringLiteral("insert into miasta (miasto, litera) values ('Warszawa', 'W')")));
+    const int plan = int(db->insertReturningId(
+        QStringLiteral("insert into plany (NazwaPlanu, idMiasta) values ('PO 24/25 W-Jesień', :c)"),
+        {{QStringLiteral("c"), warszawa}}));
+    db->execute(QStringLiteral("update studenci set [Plan] = :p where ID = :i"),
+                {{QStringLiteral("p"), plan}, {QStringLiteral("i"), kowalski}});
+
+    StudentSearchPanel panel(*db, false);
+    panel.resize(panel.sizeHint());
+    panel.show();
+    QTableView *grid = panel.grid();
+    const QHeaderView *header = grid->horizontalHeader();
+    QFont bold = header->font();
+    bold.setBold(true);
+    const QFontMetrics headerText(bold);
+    const auto widthOf = [&](int column) { return header->sectionSize(column); };
+    const auto widths = [&] {
+        QList<int> all;
+        for (int column = 0; column < StudentSearchModel::Count; ++column)
+            all << widthOf(column);
+        return all;
+    };
+    const auto expectHeadersShown = [&](const char *when) {
+        for (int column = 0; column < StudentSearchModel::Count; ++column) {
+            const QString text = panel.model()->headerData(column, Qt::Horizontal).toString();
+            EXPECT_GE(widthOf(column), headerText.horizontalAdvance(text)) << when << ": " << text.toStdString();
+        }
+    };
+    const auto expectFilled = [&](const char *when) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << when;
+        EXPECT_EQ(header->length(), grid->viewport()->width()) << when;
+    };
+    expectHeadersShown("empty");
+    expectFilled("empty");
+
+    // Rows wider than the grid: it scrolls, and the names keep their width.
+    panel.statusBox()->setChecked(false);
+    QTest::keyClicks(panel.textField(), QStringLiteral("Ko"));
+    ASSERT_EQ(panel.model()->rowCount(), 2);
+    const QModelIndex planCell = panel.model()->index(0, StudentSearchModel::Plan);
+    EXPECT_EQ(planCell.data().toString(), QStringLiteral("PO 24/25 Warszawa-Jesień"));
+    EXPECT_GE(widthOf(StudentSearchModel::Plan), grid->fontMetrics().horizontalAdvance(planCell.data().toString()));
+    EXPECT_GE(widthOf(StudentSearchModel::Nazwisko), grid->fontMetrics().horizontalAdvance(QStringLiteral("Kozłowska")));
+    expectHeadersShown("narrow, with rows");
+    const QList<int> contents = widths();
+
+    panel.resize(panel.width() + 400, panel.height());
+    expectFilled("wide, with rows");
+    const QList<int> wide = widths();
+    EXPECT_EQ(wide.at(StudentSearchModel::Imie) + wide.at(StudentSearchModel::Nazwisko),
+              contents.at(StudentSearchModel::Imie) + contents.at(StudentSearchModel::Nazwisko) + grid->viewport()->width()
+                  - std::accumulate(contents.cbegin(), contents.cend(), 0));
+    EXPECT_EQ(wide.mid(StudentSearchModel::Saldo), contents.mid(StudentSearchModel::Saldo));
 }
 
 TEST_F(SearchWidgetsTest, DialogDoubleClickAcceptsWithTheFoundRow)
