@@ -3,6 +3,7 @@
 #include "core/Database.h"
 #include "security/PasswordHash.h"
 #include "security/PasswordRules.h"
+#include "security/SmsSender.h"
 #include "security/UsersTable.h"
 
 #include <QRandomGenerator>
@@ -13,9 +14,9 @@ namespace {
 const QString caption = QStringLiteral("Reset hasła");
 }
 
-PasswordReset::PasswordReset(TNewSecurity::ConnectionOpener opener, CodeSender sender)
+PasswordReset::PasswordReset(TNewSecurity::ConnectionOpener opener, const SmsSender &sms)
     : m_opener(std::move(opener))
-    , m_sender(std::move(sender))
+    , m_sms(sms)
 {
 }
 
@@ -39,18 +40,49 @@ void PasswordReset::forget()
     m_codeAccepted = false;
 }
 
-void PasswordReset::sendCode(const QString &login)
+UserMessage PasswordReset::requestMessage(CodeRequest request)
+{
+    const QString tryLater = QStringLiteral(" Spróbuj ponownie później lub skontaktuj się z administratorem.");
+    switch (request) {
+    case CodeRequest::AwaitCode:
+        return {QStringLiteral("Jeżeli podany login jest poprawny i konto można zresetować, kod został wysłany SMS-em "
+                               "na numer telefonu zapisany w programie. Jeżeli SMS nie dotrze, skontaktuj się "
+                               "z administratorem."),
+                caption, UserMessage::Icon::Information};
+    case CodeRequest::NoGateway:
+        return {QStringLiteral("Nie można wysłać kodu: w ustawieniach programu nie wskazano bramki SMS. "
+                               "Skontaktuj się z administratorem."),
+                caption, UserMessage::Icon::Error};
+    case CodeRequest::GatewayRefused:
+        return {QStringLiteral("Nie udało się wysłać kodu: bramka SMS odrzuciła wiadomość.") + tryLater, caption,
+                UserMessage::Icon::Error};
+    case CodeRequest::GatewayUnreachable:
+        return {QStringLiteral("Nie udało się wysłać kodu: brak połączenia z bramką SMS.") + tryLater, caption,
+                UserMessage::Icon::Error};
+    }
+    return {};
+}
+
+PasswordReset::CodeRequest PasswordReset::sendCode(const QString &login)
 {
     forget();
     m_passwordStored = false;
+    if (!m_sms.configured())
+        return CodeRequest::NoGateway;
     if (!m_database)
         m_database = m_opener();
     const QList<UserAccount> accounts = UsersTable(*m_database).findByName(login.trimmed());
-    if (accounts.size() != 1 || !accounts.first().canReset)
-        return;
+    if (accounts.size() != 1 || !accounts.first().canReset || accounts.first().phone.trimmed().isEmpty())
+        return CodeRequest::AwaitCode;
     m_idusera = accounts.first().idusera;
     m_code = drawCode();
-    m_sender(accounts.first().phone, QString::number(*m_code));
+    const SmsDelivery delivery = m_sms.send(accounts.first().phone, QString::number(*m_code));
+    if (delivery == SmsDelivery::Sent)
+        return CodeRequest::AwaitCode;
+    forget();
+    return delivery == SmsDelivery::Refused         ? CodeRequest::GatewayRefused
+           : delivery == SmsDelivery::NotConfigured ? CodeRequest::NoGateway
+                                                    : CodeRequest::GatewayUnreachable;
 }
 
 PasswordReset::CodeCheck PasswordReset::checkCode(const QString &typed)

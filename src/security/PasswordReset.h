@@ -5,8 +5,9 @@
 
 #include <QString>
 
-#include <functional>
 #include <optional>
+
+class SmsSender;
 
 // Resetting a forgotten password with a code sent by SMS: the code goes to
 // the phone of the account, the right code lets the user choose a new
@@ -14,8 +15,16 @@
 class PasswordReset
 {
 public:
-    // Delivers the message to the phone number.
-    using CodeSender = std::function<void(const QString &phone, const QString &message)>;
+    // What asking for a code ends in. A login that gets no code (unknown,
+    // barred, shared by several accounts, without a phone number) ends in
+    // AwaitCode like one that got it, so the answer tells nobody which logins
+    // exist. Without a gateway nobody gets a code, whatever the login.
+    enum class CodeRequest {
+        AwaitCode,
+        NoGateway,
+        GatewayRefused,
+        GatewayUnreachable,
+    };
 
     enum class CodeCheck {
         Wrong,     // "Podałeś błędny kod"; the user may try again
@@ -25,12 +34,15 @@ public:
 
     static constexpr int codeTries = 3;
 
-    PasswordReset(TNewSecurity::ConnectionOpener opener, CodeSender sender);
+    PasswordReset(TNewSecurity::ConnectionOpener opener, const SmsSender &sms);
     ~PasswordReset();
 
-    // Sends a fresh code when exactly one account has the login and it may
-    // be reset; otherwise nothing happens.
-    void sendCode(const QString &login);
+    // Sends a fresh code when exactly one account has the login, it may be
+    // reset and it has a phone number. A code the gateway did not take is void.
+    CodeRequest sendCode(const QString &login);
+    // What the window tells the user: an error for a gateway fault, otherwise
+    // where the code went (information icon).
+    static UserMessage requestMessage(CodeRequest request);
     CodeCheck checkCode(const QString &typed);
     // After an accepted code: stores the new password with a fresh expiry,
     // unlocks the account and clears its failed attempts. The message tells
@@ -49,7 +61,7 @@ private:
     void forget();
 
     TNewSecurity::ConnectionOpener m_opener;
-    CodeSender m_sender;
+    const SmsSender &m_sms;
     std::unique_ptr<Database> m_database;
     std::optional<int> m_idusera;
     std::optional<int> m_code;

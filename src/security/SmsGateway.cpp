@@ -63,18 +63,23 @@ QByteArray SmsGateway::requestBody(const QString &phone, const QString &message)
         + field("Message", message);
 }
 
-bool SmsGateway::send(const QString &phone, const QString &message) const
+bool SmsGateway::configured() const
+{
+    return !endpoint().isEmpty();
+}
+
+SmsDelivery SmsGateway::send(const QString &phone, const QString &message) const
 {
     const QByteArray url = endpoint().toUtf8();
     if (url.isEmpty()) {
         logFailure(QStringLiteral("brak adresu bramki w ustawieniach (Sms/Host)."));
-        return false;
+        return SmsDelivery::NotConfigured;
     }
     initialiseCurl();
     const std::unique_ptr<CURL, void (*)(CURL *)> curl(curl_easy_init(), curl_easy_cleanup);
     if (!curl) {
         logFailure(QStringLiteral("nie można utworzyć połączenia."));
-        return false;
+        return SmsDelivery::Unreachable;
     }
     const QByteArray body = requestBody(phone, message);
     std::unique_ptr<curl_slist, void (*)(curl_slist *)> headers(
@@ -92,7 +97,13 @@ bool SmsGateway::send(const QString &phone, const QString &message) const
     const CURLcode result = curl_easy_perform(curl.get());
     if (result != CURLE_OK) {
         logFailure(QString::fromUtf8(curl_easy_strerror(result)));
-        return false;
+        return SmsDelivery::Unreachable;
     }
-    return true;
+    long status = 0;
+    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    if (status < 200 || status > 299) {
+        logFailure(QStringLiteral("bramka odrzuciła wiadomość (HTTP %1).").arg(status));
+        return SmsDelivery::Refused;
+    }
+    return SmsDelivery::Sent;
 }

@@ -53,7 +53,7 @@ void LocalHttpServer::close()
     m_socket = -1;
 }
 
-LocalHttpServer::Request LocalHttpServer::answerOne()
+LocalHttpServer::Request LocalHttpServer::answerOne(const QByteArray &status)
 {
     Request request;
     if (!listening() || !readable(m_socket))
@@ -78,7 +78,7 @@ LocalHttpServer::Request LocalHttpServer::answerOne()
         request.head = data.left(headEnd);
         request.body = data.mid(headEnd + 4);
     }
-    const QByteArray answer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nOK");
+    const QByteArray answer("HTTP/1.1 " + status + "\r\nContent-Length: 2\r\nConnection: close\r\n\r\nOK");
     send(connection, answer.constData(), answer.size(), 0);
     ::close(connection);
     return request;

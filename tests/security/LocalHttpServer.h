@@ -3,7 +3,7 @@
 #include <QByteArray>
 
 // A one-request HTTP server on 127.0.0.1 for tests: listens on a free port,
-// answers the first request with "200 OK" and hands the request back.
+// answers the first request with the given status and hands the request back.
 class LocalHttpServer
 {
 public:
@@ -21,7 +21,7 @@ public:
     bool listening() const { return m_socket >= 0; }
     int port() const { return m_port; }
     // Waits up to ten seconds for a request; an empty request without one.
-    Request answerOne();
+    Request answerOne(const QByteArray &status = "200 OK");
     // Stops listening: connections to the port are refused from now on.
     void close();
 

@@ -3,25 +3,22 @@
 #include "core/SqlValue.h"
 #include "security/PasswordHash.h"
 #include "security/PasswordReset.h"
+#include "security/RecordingSms.h"
 
 using CodeCheck = PasswordReset::CodeCheck;
+using CodeRequest = PasswordReset::CodeRequest;
 
 class Reset : public SecurityFixture
 {
 protected:
-    std::unique_ptr<PasswordReset> reset()
-    {
-        return std::make_unique<PasswordReset>(opener(), [this](const QString &phone, const QString &message) {
-            sentTo.append(phone);
-            codes.append(message);
-        });
-    }
+    std::unique_ptr<PasswordReset> reset() { return std::make_unique<PasswordReset>(opener(), sms); }
 
     // A code that differs from the one sent.
     QString wrongCode() const { return codes.last() == "1001" ? "1002" : "1001"; }
 
-    QStringList sentTo;
-    QStringList codes;
+    RecordingSms sms;
+    const QStringList &sentTo = sms.phones;
+    const QStringList &codes = sms.messages;
 };
 
 TEST_F(Reset, TheRightCodeLetsTheUserChooseANewPasswordAndUnlocks)
@@ -33,7 +30,7 @@ TEST_F(Reset, TheRightCodeLetsTheUserChooseANewPasswordAndUnlocks)
     const int id = addUser(user);
     auto reset = this->reset();
 
-    reset->sendCode("  jkowal ");
+    EXPECT_EQ(reset->sendCode("  jkowal "), CodeRequest::AwaitCode);
     ASSERT_EQ(codes.size(), 1);
     EXPECT_EQ(sentTo.first(), "600100200");
     EXPECT_EQ(reset->checkCode(wrongCode()), CodeCheck::Wrong);
@@ -77,8 +74,11 @@ TEST_F(Reset, WrongCodesStartTheResetOver)
     EXPECT_EQ(reset->checkCode(codes.last()), CodeCheck::Accepted);
 }
 
-TEST_F(Reset, NoCodeGoesOutForAnUnknownOrBarredLogin)
+// Only a gateway fault for an account that would get a code shows: every
+// other login reads like one that got its code.
+TEST_F(Reset, TheAnswerTellsOnlyGatewayFaultsApart)
 {
+    addUser({});
     User barred;
     barred.username = "zakaz";
     barred.canreset = false;
@@ -87,19 +87,44 @@ TEST_F(Reset, NoCodeGoesOutForAnUnknownOrBarredLogin)
     twin.username = "dwa";
     addUser(twin);
     addUser(twin);
-    User allowed;
-    allowed.username = "tak";
-    allowed.canreset = true;
-    addUser(allowed);
+    User withoutPhone;
+    withoutPhone.username = "bez";
+    withoutPhone.phone = " ";
+    addUser(withoutPhone);
 
-    auto reset = this->reset();
-    for (const char *login : {"nikt", "zakaz", "dwa", ""})
-        reset->sendCode(login);
-    EXPECT_TRUE(codes.isEmpty());
-    // Whatever is typed, no code is right.
-    EXPECT_EQ(reset->checkCode("5000"), CodeCheck::Wrong);
-    reset->sendCode("tak");
-    EXPECT_EQ(codes.size(), 1);
+    const struct
+    {
+        const char *login;
+        bool hasGateway;
+        SmsDelivery answer;
+        CodeRequest request;
+        bool sent;
+    } cases[] = {
+        {"jkowal", true, SmsDelivery::Sent, CodeRequest::AwaitCode, true},
+        {"nikt", true, SmsDelivery::Sent, CodeRequest::AwaitCode, false},
+        {"zakaz", true, SmsDelivery::Sent, CodeRequest::AwaitCode, false},
+        {"dwa", true, SmsDelivery::Sent, CodeRequest::AwaitCode, false},
+        {"bez", true, SmsDelivery::Sent, CodeRequest::AwaitCode, false},
+        {"", true, SmsDelivery::Sent, CodeRequest::AwaitCode, false},
+        {"jkowal", false, SmsDelivery::NotConfigured, CodeRequest::NoGateway, false},
+        {"nikt", false, SmsDelivery::NotConfigured, CodeRequest::NoGateway, false},
+        {"jkowal", true, SmsDelivery::Refused, CodeRequest::GatewayRefused, true},
+        {"nikt", true, SmsDelivery::Refused, CodeRequest::AwaitCode, false},
+        {"jkowal", true, SmsDelivery::Unreachable, CodeRequest::GatewayUnreachable, true},
+        {"zakaz", true, SmsDelivery::Unreachable, CodeRequest::AwaitCode, false},
+    };
+    for (const auto &c : cases) {
+        sms.hasGateway = c.hasGateway;
+        sms.answer = c.answer;
+        const qsizetype before = codes.size();
+        auto reset = this->reset();
+        EXPECT_EQ(reset->sendCode(c.login), c.request) << c.login << " " << int(c.answer);
+        ASSERT_EQ(codes.size() > before, c.sent) << c.login << " " << int(c.answer);
+        // A code the gateway did not take is void, and without a code nothing is right.
+        const QString typed = c.sent ? codes.last() : QStringLiteral("5000");
+        EXPECT_EQ(reset->checkCode(typed) == CodeCheck::Accepted, c.request == CodeRequest::AwaitCode && c.sent)
+            << c.login << " " << int(c.answer);
+    }
 }
 
 TEST(ResetCode, DrawnFromTheAgreedRange)

@@ -1,7 +1,11 @@
 #include "security/SmsGateway.h"
 
+#include "core/FileLog.h"
 #include "security/LocalHttpServer.h"
+#include "support/TempHome.h"
 
+#include <QFile>
+#include <QStringDecoder>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -18,6 +22,14 @@ QString local(int port)
 {
     return QStringLiteral("http://127.0.0.1:%1").arg(port);
 }
+
+QString todaysLog()
+{
+    QFile file(FileLog::pathFor(QDate::currentDate()));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QStringDecoder(QStringDecoder::Utf16LE).decode(file.readAll());
+}
 } // namespace
 
 TEST(SmsGateway, PostsAFormEncodedRequestToTheSimpleApi)
@@ -28,7 +40,7 @@ TEST(SmsGateway, PostsAFormEncodedRequestToTheSimpleApi)
 
     auto sent = std::async(std::launch::async, [&sms] { return sms.send(QStringLiteral("+48600100200"), "4711"); });
     const LocalHttpServer::Request request = server.answerOne();
-    EXPECT_TRUE(sent.get());
+    EXPECT_EQ(sent.get(), SmsDelivery::Sent);
 
     EXPECT_TRUE(request.head.startsWith("POST /SimpleApi HTTP/1.1\r\n")) << request.head.toStdString();
     EXPECT_TRUE(request.head.contains("\r\nContent-Type: application/x-www-form-urlencoded"))
@@ -47,13 +59,44 @@ TEST(SmsGateway, PostsAFormEncodedRequestToTheSimpleApi)
     EXPECT_TRUE(request.body.contains("Password=a%26b%2Bc%3Dd%20%C5%82")) << request.body.toStdString();
 }
 
-TEST(SmsGateway, AnUnreachableGatewayIsNoError)
+TEST(SmsGateway, AnErrorStatusIsARefusalLoggedWithoutTheSecrets)
+{
+    const struct
+    {
+        QByteArray status;
+        SmsDelivery delivery;
+    } cases[] = {
+        {"200 OK", SmsDelivery::Sent},
+        {"202 Accepted", SmsDelivery::Sent},
+        {"302 Found", SmsDelivery::Refused},
+        {"401 Unauthorized", SmsDelivery::Refused},
+        {"503 Service Unavailable", SmsDelivery::Refused},
+    };
+    for (const auto &c : cases) {
+        const TempHome home;
+        LocalHttpServer server;
+        ASSERT_TRUE(server.listening());
+        const SmsGateway sms(gateway(local(server.port())));
+        auto sent = std::async(std::launch::async, [&sms] { return sms.send("600100200", "4711"); });
+        server.answerOne(c.status);
+        EXPECT_EQ(sent.get(), c.delivery) << c.status.toStdString();
+        const QString log = todaysLog();
+        EXPECT_EQ(log.contains("HTTP " + c.status.left(3)), c.delivery == SmsDelivery::Refused) << log.toStdString();
+        EXPECT_FALSE(log.contains("a&b+c=d") || log.contains("a%26b") || log.contains("4711")) << log.toStdString();
+    }
+}
+
+TEST(SmsGateway, WithoutAnAnswerTheGatewayIsUnreachableAndWithoutAHostNotConfigured)
 {
     LocalHttpServer server;
     ASSERT_TRUE(server.listening());
     server.close();
-    EXPECT_FALSE(SmsGateway(gateway(local(server.port()))).send("600", "1234"));
-    EXPECT_FALSE(SmsGateway(gateway(QString())).send("600", "1234"));
+    const SmsGateway closed(gateway(local(server.port())));
+    EXPECT_TRUE(closed.configured());
+    EXPECT_EQ(closed.send("600", "1234"), SmsDelivery::Unreachable);
+    const SmsGateway none(gateway(QStringLiteral(" ")));
+    EXPECT_FALSE(none.configured());
+    EXPECT_EQ(none.send("600", "1234"), SmsDelivery::NotConfigured);
 }
 
 TEST(SmsGateway, TheHostAloneMeansHttps)

@@ -92,9 +92,7 @@ PasswordResetDialog::PasswordResetDialog(PasswordReset &reset, QWidget *parent)
 void PasswordResetDialog::run(QWidget *parent)
 {
     const SmsGateway gateway(SmsSettings::read());
-    PasswordReset reset(TNewSecurity::mainDatabase(), [&gateway](const QString &phone, const QString &message) {
-        gateway.send(phone, message);
-    });
+    PasswordReset reset(TNewSecurity::mainDatabase(), gateway);
     PasswordResetDialog dialog(reset, parent);
     dialog.exec();
 }
@@ -112,10 +110,10 @@ void PasswordResetDialog::showStep(int step)
 
 void PasswordResetDialog::sendCode()
 {
-    showStep(2);
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    PasswordReset::CodeRequest request;
     try {
-        m_reset.sendCode(m_login->text());
+        request = m_reset.sendCode(m_login->text());
     } catch (const std::exception &error) {
         QApplication::restoreOverrideCursor();
         m_showMessage({TDBFactory::ConnectionErrorText(QString::fromUtf8(error.what())),
@@ -124,6 +122,8 @@ void PasswordResetDialog::sendCode()
         return;
     }
     QApplication::restoreOverrideCursor();
+    showStep(request == PasswordReset::CodeRequest::AwaitCode ? 2 : 1);
+    m_showMessage(PasswordReset::requestMessage(request));
 }
 
 void PasswordResetDialog::checkCode()

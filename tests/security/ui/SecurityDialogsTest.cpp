@@ -3,6 +3,7 @@
 #include "core/Singleton.h"
 #include "security/PasswordHash.h"
 #include "security/PasswordReset.h"
+#include "security/RecordingSms.h"
 #include "security/ui/FirstAdministratorDialog.h"
 #include "security/ui/LoginDialog.h"
 #include "security/ui/PasswordChangeDialog.h"
@@ -160,8 +161,9 @@ TEST_F(SecurityDialogs, PasswordChangeStaysOpenUntilTheRulesAreMet)
 TEST_F(SecurityDialogs, ResetDialogWalksThroughItsSteps)
 {
     const int id = addUser({});
-    QStringList codes;
-    PasswordReset reset(opener(), [&](const QString &, const QString &code) { codes.append(code); });
+    RecordingSms sms;
+    const QStringList &codes = sms.messages;
+    PasswordReset reset(opener(), sms);
     PasswordResetDialog dialog(reset);
     dialog.setMessageSink(collect());
     dialog.show();
@@ -177,6 +179,8 @@ TEST_F(SecurityDialogs, ResetDialogWalksThroughItsSteps)
     ASSERT_EQ(codes.size(), 1);
     EXPECT_FALSE(child<QGroupBox>(dialog, "step1")->isEnabled());
     EXPECT_TRUE(child<QGroupBox>(dialog, "step2")->isEnabled());
+    ASSERT_EQ(messages.size(), 1);
+    messages.clear();
 
     const QString wrong = codes.first() == "1001" ? "1002" : "1001";
     for (int i = 0; i < PasswordReset::codeTries; ++i) {
@@ -198,6 +202,57 @@ TEST_F(SecurityDialogs, ResetDialogWalksThroughItsSteps)
     EXPECT_EQ(messages.last(), "Twoje konto zostało zresetowane.");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(stored(id, "pass").toString(), PasswordHash::of("Nowe4567"));
+}
+
+// "Wyślij kod" says where the code went in words that fit every login; only a
+// gateway fault is told apart, and then the login step stays.
+TEST_F(SecurityDialogs, SendingACodeSaysWhatHappenedWithoutTellingWhetherTheLoginExists)
+{
+    addUser({});
+    const QString neutral = "Jeżeli podany login jest poprawny i konto można zresetować, kod został wysłany SMS-em na "
+                            "numer telefonu zapisany w programie. Jeżeli SMS nie dotrze, skontaktuj się z administratorem.";
+    const QString noGateway = "Nie można wysłać kodu: w ustawieniach programu nie wskazano bramki SMS. "
+                              "Skontaktuj się z administratorem.";
+    const QString refused = "Nie udało się wysłać kodu: bramka SMS odrzuciła wiadomość. "
+                            "Spróbuj ponownie później lub skontaktuj się z administratorem.";
+    const QString unreachable = "Nie udało się wysłać kodu: brak połączenia z bramką SMS. "
+                                "Spróbuj ponownie później lub skontaktuj się z administratorem.";
+    const struct
+    {
+        const char *login;
+        bool hasGateway;
+        SmsDelivery answer;
+        const QString &shown;
+        bool codeStep;
+    } cases[] = {
+        {"jkowal", true, SmsDelivery::Sent, neutral, true},
+        {"nikt", true, SmsDelivery::Sent, neutral, true},
+        {"nikt", true, SmsDelivery::Unreachable, neutral, true},
+        {"jkowal", false, SmsDelivery::NotConfigured, noGateway, false},
+        {"nikt", false, SmsDelivery::NotConfigured, noGateway, false},
+        {"jkowal", true, SmsDelivery::Refused, refused, false},
+        {"jkowal", true, SmsDelivery::Unreachable, unreachable, false},
+    };
+    for (const auto &c : cases) {
+        RecordingSms sms;
+        sms.hasGateway = c.hasGateway;
+        sms.answer = c.answer;
+        PasswordReset reset(opener(), sms);
+        PasswordResetDialog dialog(reset);
+        QList<UserMessage> shown;
+        dialog.setMessageSink([&shown](const UserMessage &message) { shown.append(message); });
+        dialog.show();
+        type(child<QLineEdit>(dialog, "login"), c.login);
+        QTest::mouseClick(child<QPushButton>(dialog, "sendCode"), Qt::LeftButton);
+
+        const std::string what = std::string(c.login) + " " + std::to_string(int(c.answer));
+        ASSERT_EQ(shown.size(), 1) << what;
+        EXPECT_EQ(shown.first().text, c.shown) << what;
+        EXPECT_EQ(shown.first().icon, c.codeStep ? UserMessage::Icon::Information : UserMessage::Icon::Error) << what;
+        EXPECT_EQ(child<QGroupBox>(dialog, "step2")->isEnabled(), c.codeStep) << what;
+        EXPECT_EQ(child<QGroupBox>(dialog, "step1")->isEnabled(), !c.codeStep) << what;
+        EXPECT_FALSE(shown.first().text.contains(sms.messages.value(0, "no code")));
+    }
 }
 
 TEST_F(SecurityDialogs, FirstStartCreatesTheAdministrator)
