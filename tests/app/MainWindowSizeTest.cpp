@@ -41,8 +41,8 @@ int longNamedStudent(Database &db)
                              {{"n", longText("Przedsiębiorstwo Handlowe ")}, {"a", longText("ul. Długa ")},
                               {"m", longText("Wrocław ")}});
     return insert("insert into studenci (Imie, Nazwisko, NumerAlbumu, NumerUmowy, status, Saldo, odsetki, Plan, Tryb, "
-                  "Kierunek, Specjalnosc, [E-mail], idplatnika, rozliczone, UwagiOrvenda) "
-                  "values (:i, :n, '30001', :u, 0, -1234.56, 12.34, :p, :t, :k, :s, :e, :pl, 1, '')",
+                  "Kierunek, Specjalnosc, [E-mail], idplatnika, rozliczone, UwagiOrvenda, DataUmowy) "
+                  "values (:i, :n, '30001', :u, 0, -1234.56, 12.34, :p, :t, :k, :s, :e, :pl, 1, '', '2026-09-04')",
                   {{"i", longText("Małgorzata ")}, {"n", longText("Grzegorzewska-Szczepańska ")},
                    {"u", longText("30001/2026/PO ")}, {"p", plan}, {"t", mode}, {"k", field}, {"s", specialisation},
                    {"e", longText("malgorzata.grzegorzewska") + QStringLiteral("@example.pl")}, {"pl", payer}});
@@ -80,6 +80,7 @@ TEST(MainWindowSize, LongNamesNeverWidenTheWindowAndNoCaptionIsCut)
     session.userName = QStringLiteral("Anna Kowalska");
     session.permit = [](const QString &) { return true; };
     Tmain window(session, QString(), data.adoc(), Now);
+    window.setCatalogue(data.Obiekty());
     window.attachAccountPage(data);
     window.resize(1024, 768);
     window.show();
@@ -88,7 +89,8 @@ TEST(MainWindowSize, LongNamesNeverWidenTheWindowAndNoCaptionIsCut)
     QTest::qWait(50);
 
     EXPECT_EQ(window.width(), 1024);
-    EXPECT_LE(window.minimumSizeHint().width(), 1024);
+    // Every page fits the window as it opens on a small screen.
+    EXPECT_LE(window.minimumSizeHint().width(), Tmain::initialSize(QSize(1024, 768)).width());
 
     AccountHeaderPanel *header = window.accountPage()->header();
     ASSERT_TRUE(header->settledLabel()->isVisible());
@@ -96,6 +98,13 @@ TEST(MainWindowSize, LongNamesNeverWidenTheWindowAndNoCaptionIsCut)
     EXPECT_EQ(header->nameLabel()->toolTip(), header->nameLabel()->fullText());
     EXPECT_TRUE(header->nameLabel()->fullText().startsWith(QStringLiteral("Małgorzata")));
     EXPECT_FALSE(header->specialisationLabel()->showsWholeText());
+    // Two rows of columns leave room for the short values.
+    EXPECT_TRUE(header->showsTwoRows());
+    for (const char *shortValue : {"album", "dataumowy"}) {
+        auto *label = header->findChild<ElidedLabel *>(QString::fromLatin1(shortValue));
+        ASSERT_NE(label, nullptr) << shortValue;
+        EXPECT_TRUE(label->showsWholeText()) << shortValue;
+    }
 
     const int rightEdge = header->mapTo(&window, QPoint(header->width(), 0)).x();
     EXPECT_LE(rightEdge, window.width());

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -25,6 +26,9 @@ const QStringList accountKinds{QStringLiteral("Studia dyplomowe"),        QStrin
                                QStringLiteral("Konto Praga EUR"),         QStringLiteral("Konto Czechy EUR"),
                                QStringLiteral("Konto Uzbekistan USD")};
 const QStringList paymentSchemes{QStringLiteral("Miesięczne"), QStringLiteral("Semestralne"), QStringLiteral("Roczne")};
+
+// Below this width the four columns of values would leave no room for the values.
+constexpr int wideWidth = 1000;
 
 QFormLayout *form()
 {
@@ -86,6 +90,7 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
     , m_average(new QPushButton(QStringLiteral("Wylicz średnią"), this))
     , m_additional(new QCheckBox(AccountCommands::additionalServicesCaption, this))
     , m_additionalPerson(value(QStringLiteral("ktododatkowe")))
+    , m_columns(new QGridLayout)
 {
     setFrameShape(QFrame::StyledPanel);
     setObjectName(QStringLiteral("naglowekKonta"));
@@ -126,6 +131,7 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
     for (QComboBox *list : {m_accountKind, m_paymentScheme}) {
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         list->setMinimumContentsLength(12);
+        list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
     m_paymentScheme->installEventFilter(this);
     PendingCommand::mark(*m_newNumber, QStringLiteral("generowanie indywidualnego numeru konta"));
@@ -166,12 +172,10 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
     balance->addRow(m_premium);
     balance->addRow(m_scholarship);
 
-    auto *columns = new QHBoxLayout;
-    columns->setSpacing(24);
-    columns->addLayout(identity, 4);
-    columns->addLayout(programme, 4);
-    columns->addLayout(money, 5);
-    columns->addLayout(balance, 3);
+    m_forms = {identity, programme, money, balance};
+    m_columns->setHorizontalSpacing(16);
+    m_columns->setVerticalSpacing(8);
+    arrangeColumns(false);
 
     auto *grades = new QHBoxLayout(m_gradePanel);
     grades->setContentsMargins(0, 0, 0, 0);
@@ -202,7 +206,7 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
     layout->setContentsMargins(12, 8, 12, 8);
     layout->setSpacing(8);
     layout->addLayout(title);
-    layout->addLayout(columns);
+    layout->addLayout(m_columns);
     layout->addLayout(commands);
     layout->addLayout(extras);
 
@@ -320,6 +324,39 @@ void AccountHeaderPanel::setSchemeChangeAvailable(bool available)
     } else {
         PendingCommand::mark(*m_paymentScheme, QStringLiteral("naliczanie obciążeń po zmianie schematu czesnego"));
     }
+}
+
+void AccountHeaderPanel::arrangeColumns(bool narrow)
+{
+    m_narrow = narrow;
+    for (QFormLayout *form : m_forms)
+        m_columns->removeItem(form);
+    for (int column = 0; column < int(m_forms.size()); ++column)
+        m_columns->setColumnStretch(column, 0);
+    if (narrow) {
+        // Who and what above, money below: two columns keep every value readable.
+        m_columns->addLayout(m_forms[0], 0, 0);
+        m_columns->addLayout(m_forms[1], 0, 1);
+        m_columns->addLayout(m_forms[2], 1, 0);
+        m_columns->addLayout(m_forms[3], 1, 1);
+        m_columns->setColumnStretch(0, 5);
+        m_columns->setColumnStretch(1, 4);
+        return;
+    }
+    // Shares of the width, so that one long value does not starve the other columns.
+    const int shares[] = {4, 4, 5, 3};
+    for (int column = 0; column < int(m_forms.size()); ++column) {
+        m_columns->addLayout(m_forms[column], 0, column);
+        m_columns->setColumnStretch(column, shares[column]);
+    }
+}
+
+void AccountHeaderPanel::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    const bool narrow = width() < wideWidth;
+    if (narrow != m_narrow)
+        arrangeColumns(narrow);
 }
 
 void AccountHeaderPanel::toggleUnlock()

@@ -4,6 +4,7 @@
 
 #include <QFrame>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -11,6 +12,8 @@ class ElidedLabel;
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 
@@ -63,6 +66,8 @@ public:
 
     // Shows or hides "Odblokuj" (after the service code was given).
     void toggleUnlock();
+    // The columns of values are set as two rows of two on a narrow page.
+    bool showsTwoRows() const { return m_narrow; }
 
 signals:
     void settleRequested();
@@ -83,9 +88,11 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // A value that is cut with "…" when it does not fit.
+    void arrangeColumns(bool narrow);
     ElidedLabel *value(const QString &objectName);
     QLabel *shortValue(const QString &objectName);
 
@@ -128,4 +135,8 @@ private:
     QPushButton *m_average;
     QCheckBox *m_additional;
     ElidedLabel *m_additionalPerson;
+    // Identity, programme, money and balance.
+    std::array<QFormLayout *, 4> m_forms{};
+    QGridLayout *m_columns;
+    bool m_narrow = false;
 };

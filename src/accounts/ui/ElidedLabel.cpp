@@ -7,7 +7,7 @@ ElidedLabel::ElidedLabel(QWidget *parent)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
 void ElidedLabel::setFullText(const QString &text, const QString &link)
@@ -17,11 +17,26 @@ void ElidedLabel::setFullText(const QString &text, const QString &link)
     setTextFormat(link.isEmpty() ? Qt::PlainText : Qt::RichText);
     setToolTip(text);
     elide();
+    updateGeometry();
 }
 
 bool ElidedLabel::showsWholeText() const
 {
     return fontMetrics().horizontalAdvance(m_fullText.simplified()) <= contentsRect().width();
+}
+
+QSize ElidedLabel::sizeHint() const
+{
+    const QMargins margins = contentsMargins();
+    return {fontMetrics().horizontalAdvance(m_fullText.simplified()) + margins.left() + margins.right(),
+            QLabel::sizeHint().height()};
+}
+
+QSize ElidedLabel::minimumSizeHint() const
+{
+    const QMargins margins = contentsMargins();
+    return {fontMetrics().horizontalAdvance(QStringLiteral("…")) + margins.left() + margins.right(),
+            QLabel::minimumSizeHint().height()};
 }
 
 void ElidedLabel::resizeEvent(QResizeEvent *event)

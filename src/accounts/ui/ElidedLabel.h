@@ -18,6 +18,10 @@ public:
     // True while the whole text fits.
     bool showsWholeText() const;
 
+    // Wants the whole text, makes do with "…".
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 

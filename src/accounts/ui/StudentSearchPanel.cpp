@@ -42,11 +42,9 @@ StudentSearchPanel::StudentSearchPanel(Database &database, bool onlyScholarships
     m_grid->setAlternatingRowColors(true);
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 8);
-    // Never narrower than its headers, so that none is cut and an empty grid needs no scrolling.
-    int headers = 2 * m_grid->frameWidth();
-    for (int column = 0; column < StudentSearchModel::Count; ++column)
-        headers += m_grid->horizontalHeader()->sectionSizeHint(column);
-    m_grid->setMinimumWidth(headers);
+    // Asks for the width of its headers, so that none is cut and an empty grid needs
+    // no scrolling, but lets a narrow window scroll it instead of growing.
+    m_grid->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContentsOnFirstShow);
     m_grid->installEventFilter(this);
     m_grid->viewport()->installEventFilter(this);
 

@@ -1,6 +1,7 @@
 #include "catalogue/ui/CatalogueColumn.h"
 
-#include <QHBoxLayout>
+#include "ui/FlowLayout.h"
+
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
@@ -14,14 +15,14 @@ CatalogueColumn::CatalogueColumn(const QString &title, bool removable, QWidget *
     , m_add(new QPushButton(QStringLiteral("Dodaj"), this))
     , m_change(new QPushButton(QStringLiteral("Zmień"), this))
 {
-    auto *buttons = new QHBoxLayout;
+    // On a narrow page the buttons wrap rather than widen the window.
+    auto *buttons = new FlowLayout;
     buttons->addWidget(m_add);
     buttons->addWidget(m_change);
     if (removable) {
         m_remove = new QPushButton(QStringLiteral("Usuń"), this);
         buttons->addWidget(m_remove);
     }
-    buttons->addStretch(1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_list, 1);
