@@ -4,7 +4,6 @@
 #include "core/DBFactory.h"
 #include "ui/BusyCursor.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>

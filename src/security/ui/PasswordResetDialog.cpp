@@ -4,8 +4,8 @@
 #include "security/PasswordReset.h"
 #include "security/SmsGateway.h"
 #include "security/ui/NamedLineEdit.h"
+#include "ui/BusyCursor.h"
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -110,18 +110,16 @@ void PasswordResetDialog::showStep(int step)
 
 void PasswordResetDialog::sendCode()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     PasswordReset::CodeRequest request;
     try {
+        const BusyCursor busy;
         request = m_reset.sendCode(m_login->text());
     } catch (const std::exception &error) {
-        QApplication::restoreOverrideCursor();
         m_showMessage({TDBFactory::ConnectionErrorText(QString::fromUtf8(error.what())),
                        TDBFactory::ConnectionErrorCaption(), UserMessage::Icon::Error});
         showStep(1);
         return;
     }
-    QApplication::restoreOverrideCursor();
     showStep(request == PasswordReset::CodeRequest::AwaitCode ? 2 : 1);
     m_showMessage(PasswordReset::requestMessage(request));
 }
