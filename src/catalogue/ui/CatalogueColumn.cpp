@@ -28,9 +28,6 @@ CatalogueColumn::CatalogueColumn(const QString &title, bool removable, QWidget *
     layout->addWidget(m_list, 1);
     layout->addLayout(buttons);
 
-    // Columns share the page's width by their stretch, not by their buttons.
-    setMinimumWidth(minimumSizeHint().width());
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_list->setTextElideMode(Qt::ElideRight);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 

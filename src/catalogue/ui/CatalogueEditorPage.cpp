@@ -38,10 +38,8 @@ CatalogueEditorPage::CatalogueEditorPage(TObiekty &obiekty, QWidget *parent)
     , m_specialities(new CatalogueColumn(QStringLiteral("Specjalności"), true, this))
 {
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(m_plans, 3);
-    layout->addWidget(m_modes, 2);
-    layout->addWidget(m_fields, 3);
-    layout->addWidget(m_specialities, 3);
+    for (CatalogueColumn *column : {m_plans, m_modes, m_fields, m_specialities})
+        layout->addWidget(column);
 
     connect(m_plans, &CatalogueColumn::chosen, this, [this] { showModes(); });
     connect(m_modes, &CatalogueColumn::chosen, this, [this] { showFields(); });
