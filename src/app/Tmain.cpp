@@ -12,7 +12,7 @@
 #include "app/NavigationBar.h"
 #include "app/NavigationCommand.h"
 #include "app/ServiceCodes.h"
-#include "app/TfrmKody.h"
+#include "app/TfrmKod.h"
 #include "app/TitledPage.h"
 #include "app/YearSelector.h"
 #include "accounts/ui/InterestRatePage.h"
@@ -250,7 +250,7 @@ void Tmain::attachAccountPage(TdaneDB &data)
                                [this](const QString &permission) { return permits(permission); },
                                [&data](int studentId) { return data.PayerText(studentId); },
                                [](QWidget *parent) {
-                                   TfrmKody dialog(ServiceCodes::accountPageCode(), parent);
+                                   TfrmKod dialog(ServiceCodes::accountPageCode(), parent);
                                    return dialog.exec() == QDialog::Accepted;
                                }};
     m_accountPage = new AccountPage(std::move(context));
@@ -381,7 +381,7 @@ void Tmain::toggleOpenMonth()
         m_openMonth->hide();
         return;
     }
-    TfrmKody dialog(ServiceCodes::forPage(strony->currentIndex()), this);
+    TfrmKod dialog(ServiceCodes::forPage(strony->currentIndex()), this);
     if (dialog.exec() == QDialog::Accepted)
         m_openMonth->show();
 }

@@ -1,4 +1,4 @@
-#include "app/TfrmKody.h"
+#include "app/TfrmKod.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -7,7 +7,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-TfrmKody::TfrmKody(const QString &expectedCode, QWidget *parent)
+TfrmKod::TfrmKod(const QString &expectedCode, QWidget *parent)
     : QDialog(parent)
     , m_expected(expectedCode)
     , m_code(new QLineEdit(this))
@@ -22,7 +22,7 @@ TfrmKody::TfrmKody(const QString &expectedCode, QWidget *parent)
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Anuluj"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_code, &QLineEdit::textChanged, this, &TfrmKody::updateOk);
+    connect(m_code, &QLineEdit::textChanged, this, &TfrmKod::updateOk);
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Kod serwisowy:"), m_code);
@@ -32,7 +32,7 @@ TfrmKody::TfrmKody(const QString &expectedCode, QWidget *parent)
     updateOk();
 }
 
-void TfrmKody::updateOk()
+void TfrmKod::updateOk()
 {
     // An installation without a code accepts none.
     m_ok->setEnabled(m_expected.size() == 4 && m_code->text() == m_expected);

@@ -7,12 +7,12 @@ class QPushButton;
 
 // The dialog "Kod": asks for a service code; OK is enabled only while the
 // typed text is the expected four-digit code.
-class TfrmKody : public QDialog
+class TfrmKod : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TfrmKody(const QString &expectedCode, QWidget *parent = nullptr);
+    explicit TfrmKod(const QString &expectedCode, QWidget *parent = nullptr);
 
     QLineEdit *codeField() const { return m_code; }
     QPushButton *okButton() const { return m_ok; }

@@ -1,5 +1,5 @@
 #include "app/ServiceCodes.h"
-#include "app/TfrmKody.h"
+#include "app/TfrmKod.h"
 #include "core/SettingsStore.h"
 #include "support/TempHome.h"
 
@@ -9,9 +9,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-TEST(TfrmKody, OkOnlyWhileTheTypedTextIsTheCode)
+TEST(TfrmKod, OkOnlyWhileTheTypedTextIsTheCode)
 {
-    TfrmKody dialog(QStringLiteral("4821"));
+    TfrmKod dialog(QStringLiteral("4821"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Kod"));
     EXPECT_FALSE(dialog.okButton()->isEnabled());
 
@@ -24,9 +24,9 @@ TEST(TfrmKody, OkOnlyWhileTheTypedTextIsTheCode)
     EXPECT_FALSE(dialog.okButton()->isEnabled());
 }
 
-TEST(TfrmKody, AnInstallationWithoutACodeAcceptsNone)
+TEST(TfrmKod, AnInstallationWithoutACodeAcceptsNone)
 {
-    TfrmKody dialog(QString{});
+    TfrmKod dialog(QString{});
     QTest::keyClicks(dialog.codeField(), QStringLiteral("0000"));
     EXPECT_FALSE(dialog.okButton()->isEnabled());
     dialog.codeField()->clear();
