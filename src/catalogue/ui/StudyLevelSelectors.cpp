@@ -1,0 +1,128 @@
+#include "catalogue/ui/StudyLevelSelectors.h"
+
+#include "catalogue/TObiekty.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace {
+const QString wybierz = QStringLiteral("Wybierz");
+}
+
+StudyLevelSelectors::StudyLevelSelectors(TObiekty &obiekty, QWidget *parent)
+    : QWidget(parent)
+    , m_obiekty(obiekty)
+{
+    const char *captions[] = {"Plan:", "Tryb:", "Kierunek:", "Specjalność:"};
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (int level = Plan; level <= Specjalnosc; ++level) {
+        auto *list = new QComboBox(this);
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumContentsLength(level == Tryb ? 10 : 16);
+        list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        m_lists[level] = list;
+        auto *caption = new QLabel(QString::fromUtf8(captions[level]), this);
+        caption->setBuddy(list);
+        if (level != Plan)
+            layout->addSpacing(8);
+        layout->addWidget(caption);
+        layout->addWidget(list, level == Tryb ? 1 : 2);
+        connect(list, &QComboBox::currentIndexChanged, this, [this, level] { chosen(Level(level)); });
+    }
+    reload();
+}
+
+void StudyLevelSelectors::reload()
+{
+    refill(Plan);
+}
+
+QComboBox *StudyLevelSelectors::list(Level level) const
+{
+    return m_lists[level];
+}
+
+QString StudyLevelSelectors::name(Level level) const
+{
+    return m_lists[level]->currentIndex() > 0 ? m_lists[level]->currentText() : QString();
+}
+
+QString StudyLevelSelectors::plan() const
+{
+    return name(Plan);
+}
+
+QString StudyLevelSelectors::tryb() const
+{
+    return name(Tryb);
+}
+
+QString StudyLevelSelectors::kierunek() const
+{
+    return name(Kierunek);
+}
+
+QString StudyLevelSelectors::specjalnosc() const
+{
+    return name(Specjalnosc);
+}
+
+int StudyLevelSelectors::planId() const
+{
+    return plan().isEmpty() ? -1 : m_obiekty.Plany.GetID(plan());
+}
+
+int StudyLevelSelectors::trybId() const
+{
+    return tryb().isEmpty() ? -1 : m_obiekty.Tryby.GetID(tryb(), plan());
+}
+
+int StudyLevelSelectors::kierunekId() const
+{
+    return kierunek().isEmpty() ? -1 : m_obiekty.Kierunki.GetID(kierunek(), tryb(), plan());
+}
+
+int StudyLevelSelectors::specjalnoscId() const
+{
+    return specjalnosc().isEmpty() ? -1 : m_obiekty.Specjalnosci.GetID(specjalnosc(), kierunek(), plan(), tryb());
+}
+
+void StudyLevelSelectors::refill(Level level)
+{
+    QStringList names;
+    switch (level) {
+    case Plan:
+        m_obiekty.Plany.GetListaPlanow(names);
+        break;
+    case Tryb:
+        if (!plan().isEmpty())
+            m_obiekty.Tryby.GetListaTrybow(plan(), names);
+        break;
+    case Kierunek:
+        if (!tryb().isEmpty())
+            m_obiekty.Kierunki.GetListaKierunkow(tryb(), planId(), names);
+        break;
+    case Specjalnosc:
+        if (!kierunek().isEmpty())
+            m_obiekty.Specjalnosci.GetListaSpecjalnosci(kierunek(), trybId(), names);
+        break;
+    }
+    QComboBox *list = m_lists[level];
+    {
+        const QSignalBlocker quiet(list);
+        list->clear();
+        list->addItem(wybierz);
+        list->addItems(names);
+        list->setCurrentIndex(0);
+    }
+    chosen(level);
+}
+
+void StudyLevelSelectors::chosen(Level level)
+{
+    if (level < Specjalnosc)
+        refill(Level(level + 1));
+    emit changed(level);
+}
