@@ -37,14 +37,16 @@ QList<SchemeRow> readRows(SqlQuery &query)
     return rows;
 }
 
-Scheme ofKind(const QList<SchemeRow> &rows, SchemeKind kind)
+template<std::size_t Kinds>
+std::array<Scheme, Kinds> byKind(const QList<SchemeRow> &rows)
 {
-    Scheme scheme;
+    std::array<Scheme, Kinds> schemes;
     for (const SchemeRow &row : rows) {
-        if (row.rodzaj == kind)
-            scheme.append(row);
+        const auto kind = std::size_t(row.rodzaj);
+        if (kind < Kinds)
+            schemes[kind].append(row);
     }
-    return scheme;
+    return schemes;
 }
 
 } // namespace
@@ -66,29 +68,12 @@ TuitionSchemes::TuitionSchemes(Database &database)
 {
 }
 
-Scheme TuitionSchemes::nonStandard(int idspecjalnosci, SchemeKind kind, const QString &chosenCode)
-{
-    return ofKind(nonStandardRows(idspecjalnosci, chosenCode), kind);
-}
-
-Scheme TuitionSchemes::standard(const StandardOwner &owner, SchemeKind kind)
-{
-    return ofKind(standardRows(owner), kind);
-}
-
 SpecialisationSchemes TuitionSchemes::load(int idspecjalnosci, const StandardOwner &owner)
 {
-    const QList<SchemeRow> nonStandardOwn = nonStandardRows(idspecjalnosci, owner.code);
-    const QList<SchemeRow> standardOwn = standardRows(owner);
-    SpecialisationSchemes schemes;
-    for (std::size_t kind = 0; kind < schemes.nonStandard.size(); ++kind)
-        schemes.nonStandard[kind] = ofKind(nonStandardOwn, SchemeKind(kind));
-    for (std::size_t kind = 0; kind < schemes.standard.size(); ++kind)
-        schemes.standard[kind] = ofKind(standardOwn, SchemeKind(kind));
-    return schemes;
+    return {nonStandard(idspecjalnosci, owner.code), standard(owner)};
 }
 
-QList<SchemeRow> TuitionSchemes::nonStandardRows(int idspecjalnosci, const QString &chosenCode)
+NonStandardSchemes TuitionSchemes::nonStandard(int idspecjalnosci, const QString &chosenCode)
 {
     SqlQuery query = m_database.prepare(QStringLiteral("select %1 from raty where idspecjalnosci= :ids "
                                                        "order by data, idraty")
@@ -99,10 +84,10 @@ QList<SchemeRow> TuitionSchemes::nonStandardRows(int idspecjalnosci, const QStri
     rows.removeIf([separateChosen](const SchemeRow &row) {
         return sameCode(row.kod, separateNonStandardCode) != separateChosen;
     });
-    return rows;
+    return byKind<3>(rows);
 }
 
-QList<SchemeRow> TuitionSchemes::standardRows(const StandardOwner &owner)
+StandardSchemes TuitionSchemes::standard(const StandardOwner &owner)
 {
     SqlQuery query = m_database.prepare(QStringLiteral("select %1 from raty where NazwaSpec= :s and NazwaKier= :k "
                                                        "and NazwaTryb= :t order by data, idraty")
@@ -112,5 +97,5 @@ QList<SchemeRow> TuitionSchemes::standardRows(const StandardOwner &owner)
         .bind(QStringLiteral("t"), owner.mode);
     QList<SchemeRow> rows = readRows(query);
     rows.removeIf([&owner](const SchemeRow &row) { return !sameCode(row.kod, owner.code); });
-    return rows;
+    return byKind<4>(rows);
 }

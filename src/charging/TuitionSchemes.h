@@ -45,12 +45,15 @@ struct SchemeRow
 };
 
 using Scheme = QList<SchemeRow>;
+// The schemes of one owner, by kind: 0–2 for non-standard ones, 0–3 for standard ones.
+using NonStandardSchemes = std::array<Scheme, 3>;
+using StandardSchemes = std::array<Scheme, 4>;
 
 // Every scheme the tuition page shows for one specialisation.
 struct SpecialisationSchemes
 {
-    std::array<Scheme, 3> nonStandard; // by kind 0–2
-    std::array<Scheme, 4> standard;    // by kind 0–3
+    NonStandardSchemes nonStandard;
+    StandardSchemes standard;
 
     // The six-instalment kind has no non-standard scheme.
     bool hasNonStandardRows(SchemeKind kind) const;
@@ -71,16 +74,14 @@ public:
 
     explicit TuitionSchemes(Database &database);
 
-    // `chosenCode` is the code chosen on the page ("" for none).
-    Scheme nonStandard(int idspecjalnosci, SchemeKind kind, const QString &chosenCode);
-    Scheme standard(const StandardOwner &owner, SchemeKind kind);
-    // Both families at once, for the specialisation and its standard owner:
-    // two indexed statements.
+    // One indexed statement each. `chosenCode` is the code chosen on the
+    // page ("" for none).
+    NonStandardSchemes nonStandard(int idspecjalnosci, const QString &chosenCode);
+    StandardSchemes standard(const StandardOwner &owner);
+    // Both families of the specialisation, with the owner's code chosen.
     SpecialisationSchemes load(int idspecjalnosci, const StandardOwner &owner);
 
 private:
-    QList<SchemeRow> nonStandardRows(int idspecjalnosci, const QString &chosenCode);
-    QList<SchemeRow> standardRows(const StandardOwner &owner);
 
     Database &m_database;
 };

@@ -27,7 +27,7 @@ TEST_F(SchemeRowsTest, ASeriesGoesToItsOwnersScheme)
     rows.addStandard(hrPromoted, SchemeKind::SixInstalments, amount, 1033, threeMonths(SchemeFamily::Standard));
     rows.addNonStandard(7, SchemeKind::Semester, amount, 1045, threeMonths(SchemeFamily::NonStandard));
 
-    const Scheme standard = schemes.standard(hrPromoted, SchemeKind::SixInstalments);
+    const Scheme standard = schemes.standard(hrPromoted)[3];
     ASSERT_EQ(standard.size(), 3);
     EXPECT_EQ(standard.at(1).tytul, QStringLiteral("Czesne rata z 11 2025"));
     EXPECT_EQ(standard.at(1).data, QDate(2025, 11, 30));
@@ -38,7 +38,7 @@ TEST_F(SchemeRowsTest, ASeriesGoesToItsOwnersScheme)
         EXPECT_EQ(row.kod, QStringLiteral("LATO"));
         EXPECT_EQ(row.nazwaTryb, QStringLiteral("Niestacjonarny"));
     }
-    const Scheme nonStandard = schemes.nonStandard(7, SchemeKind::Semester, QString());
+    const Scheme nonStandard = schemes.nonStandard(7, QString())[1];
     ASSERT_EQ(nonStandard.size(), 3);
     EXPECT_EQ(nonStandard.at(0).tytul, QStringLiteral("Czesne - rata z 10 2025"));
     // Dates are stored without a time, so that they compare equal to a day.
@@ -64,13 +64,13 @@ TEST_F(SchemeRowsTest, ARowIsChangedOrRemoved)
                         {SchemeRowTitles::single(SchemeFamily::NonStandard, QDate(2025, 10, 1), QStringLiteral("Rok"))});
     rows.addNonStandard(7, SchemeKind::Yearly, Money::fromWhole(200), 1045,
                         {SchemeRowTitles::single(SchemeFamily::NonStandard, QDate(2026, 10, 1), QStringLiteral("Rok 2"))});
-    const Scheme added = schemes.nonStandard(7, SchemeKind::Yearly, QString());
+    const Scheme added = schemes.nonStandard(7, QString())[2];
     ASSERT_EQ(added.size(), 2);
 
     rows.change(added.at(0).idraty, *Money::parse(u"99.99"), QDate(2027, 1, 15), QStringLiteral("Rok 3"), 1031);
     rows.remove(added.at(1).idraty);
 
-    const Scheme changed = schemes.nonStandard(7, SchemeKind::Yearly, QString());
+    const Scheme changed = schemes.nonStandard(7, QString())[2];
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(changed.at(0).czesne, *Money::parse(u"99.99"));
     EXPECT_EQ(changed.at(0).data, QDate(2027, 1, 15));

@@ -63,7 +63,6 @@ TEST_F(TuitionSchemesTest, TheSeparateCodeFormsANonStandardSchemeOfItsOwn)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.chosenCode.toStdString());
-        EXPECT_EQ(titles(schemes.nonStandard(7, SchemeKind::Monthly, c.chosenCode)), c.monthly);
         const SpecialisationSchemes all = schemes.load(7, {hr.specialisation, hr.field, hr.mode, c.chosenCode});
         EXPECT_EQ(titles(all.nonStandard[0]), c.monthly);
         EXPECT_EQ(titles(all.nonStandard[1]), c.chosenCode == maturzysci ? QStringList()
@@ -88,8 +87,9 @@ TEST_F(TuitionSchemesTest, StandardSchemesBelongToTheNamesAndTheCode)
 
     StandardOwner promoted = hr;
     promoted.code = QStringLiteral("lato");
-    EXPECT_EQ(titles(schemes.standard(promoted, SchemeKind::Yearly)), QStringList{QStringLiteral("promocja")});
-    EXPECT_TRUE(schemes.standard(promoted, SchemeKind::SixInstalments).isEmpty());
+    const StandardSchemes promotedSchemes = schemes.standard(promoted);
+    EXPECT_EQ(titles(promotedSchemes[2]), QStringList{QStringLiteral("promocja")});
+    EXPECT_TRUE(promotedSchemes[3].isEmpty());
 }
 
 TEST_F(TuitionSchemesTest, RowsReadWithTheirColumns)
@@ -99,7 +99,7 @@ TEST_F(TuitionSchemesTest, RowsReadWithTheirColumns)
                                     {QStringLiteral("data"), QDate(2025, 10, 5)},
                                     {QStringLiteral("tytul"), QStringLiteral("Czesne")},
                                     {QStringLiteral("TytulFaktury"), QStringLiteral("Usługa edukacyjna")}});
-    const Scheme monthly = schemes.nonStandard(7, SchemeKind::Monthly, QString());
+    const Scheme monthly = schemes.nonStandard(7, QString())[0];
     ASSERT_EQ(monthly.size(), 1);
     const SchemeRow &row = monthly.first();
     EXPECT_GT(row.idraty, 0);
