@@ -160,6 +160,7 @@ void Startup::createMainWindow()
     m_main->setCatalogue(m_data->Obiekty());
     m_main->setBatchMode(m_commandLine.saldo(), m_options.batchDelayMs);
     m_main->attachAccountPage(*m_data);
+    m_main->attachTuitionPage(*m_data);
     QObject::connect(m_main.get(), &Tmain::passwordChangeRequested, m_main.get(), [this] { changePassword(); });
     QObject::connect(m_main.get(), &Tmain::statementRequested, m_main.get(), [this] {
         QMessageBox::information(m_main.get(), QStringLiteral("Wyciągi"),

@@ -17,6 +17,7 @@
 #include "app/YearSelector.h"
 #include "accounts/ui/InterestRatePage.h"
 #include "catalogue/ui/CatalogueEditorPage.h"
+#include "charging/ui/TuitionPage.h"
 #include "core/HolidayCalendar.h"
 #include "core/PolishDates.h"
 #include "core/StudentRegister.h"
@@ -56,7 +57,7 @@ const PageName pageNames[Tmain::PageCount] = {
     {"str_find", "Wyszukiwanie studentów", nullptr},
     {"str_wysokosc", "Wysokość czesnego", "wysokość opłat"},
     {"str_wystawione", "Wystawione", "wystawione dokumenty"},
-    {"str_czesne", "Czesne", "schematy czesnego i naliczanie obciążeń"},
+    {"str_czesne", "Wysokość czesnego", nullptr},
     {"str_dod", "Dodatkowe dane", nullptr},
     {"str_raporty", "Raporty", "raporty"},
     {"str_platnicy", "Płatnicy", "lista płatników"},
@@ -259,7 +260,12 @@ void Tmain::attachAccountPage(TdaneDB &data)
     page->content()->addWidget(m_accountPage, 1);
     connect(m_accountPage, &AccountPage::statusMessage, this,
             [this](const QString &text) { statusBar()->showMessage(text, statusMessageMs); });
-    connect(m_accountPage, &AccountPage::tuitionSchemesRequested, this, [this] { strony->setCurrentIndex(str_czesne); });
+    connect(m_accountPage, &AccountPage::tuitionSchemesRequested, this,
+            [this](int plan, int tryb, int kierunek, int specjalnosc) {
+                strony->setCurrentIndex(str_czesne);
+                if (m_tuition)
+                    m_tuition->chooseSpecialisation(plan, tryb, kierunek, specjalnosc);
+            });
     connect(strony, &QStackedWidget::currentChanged, this, [this](int index) {
         if (index == str_stan)
             m_accountPage->pageShown();
@@ -267,6 +273,17 @@ void Tmain::attachAccountPage(TdaneDB &data)
             m_searchPanel->focusText();
     });
     m_accountPage->refresh();
+}
+
+void Tmain::attachTuitionPage(TdaneDB &data)
+{
+    m_tuition = new TuitionPage(data.adoc(), data.Obiekty());
+    static_cast<TitledPage *>(strony->widget(str_czesne))->content()->addWidget(m_tuition, 1);
+    connect(m_tuition, &TuitionPage::studentChosen, this, &Tmain::openStudent);
+    connect(strony, &QStackedWidget::currentChanged, this, [this](int index) {
+        if (index == str_czesne)
+            m_tuition->pageShown();
+    });
 }
 
 void Tmain::openStudent(int studentId)

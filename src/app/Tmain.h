@@ -24,6 +24,7 @@ class QTimer;
 class StudentRegister;
 class StudentSearchPanel;
 class TObiekty;
+class TuitionPage;
 class TdaneDB;
 struct NavigationCommand;
 
@@ -61,10 +62,13 @@ public:
 
     // Puts the current student's account on page 0 and lets the search page open students.
     void attachAccountPage(TdaneDB &data);
+    // Puts the tuition schemes on the page "Czesne".
+    void attachTuitionPage(TdaneDB &data);
     // Makes the student current and opens the account page on the tab for the user.
     void openStudent(int studentId);
     AccountPage *accountPage() const { return m_accountPage; }
     StudentSearchPanel *searchPanel() const { return m_searchPanel; }
+    TuitionPage *tuitionPage() const { return m_tuition; }
 
     // The size the window opens at on a screen with `available` room: roomy
     // on a large screen, never larger than the screen.
@@ -165,6 +169,7 @@ private:
     QPushButton *m_openMonth = nullptr;
     StudentSearchPanel *m_searchPanel = nullptr;
     AccountPage *m_accountPage = nullptr;
+    TuitionPage *m_tuition = nullptr;
     StudentRegister *m_studenci = nullptr;
     QTimer *m_batchTimer = nullptr;
     FocusHighlighter *m_focusHighlighter = nullptr;

@@ -156,7 +156,7 @@ TEST_F(TmainTest, PagesNotBuiltYetKeepTheirBandAtTheTopAndSayWhatIsMissing)
 {
     open({QStringLiteral("Logowanie")});
     window->resize(1024, 768);
-    for (int index : {int(Tmain::str_czesne), int(Tmain::str_raporty), int(Tmain::str_platnicy), int(Tmain::str_sty),
+    for (int index : {int(Tmain::str_raporty), int(Tmain::str_platnicy), int(Tmain::str_sty),
                       int(Tmain::Poczekalnia), int(Tmain::Bilans), int(Tmain::SzukajFaktur), int(Tmain::Serwis)}) {
         window->strony->setCurrentIndex(index);
         QApplication::processEvents();

@@ -39,6 +39,16 @@ void StudyLevelSelectors::reload()
     refill(Plan);
 }
 
+void StudyLevelSelectors::choose(const QStringList &names)
+{
+    for (int level = Plan; level <= Specjalnosc && level < names.size(); ++level) {
+        const int found = m_lists[level]->findText(names[level]);
+        if (found <= 0)
+            return;
+        m_lists[level]->setCurrentIndex(found);
+    }
+}
+
 QComboBox *StudyLevelSelectors::list(Level level) const
 {
     return m_lists[level];

@@ -19,6 +19,8 @@ public:
 
     // Fills the plans again; every level goes back to "Wybierz".
     void reload();
+    // Chooses the named plan, mode, field and specialisation as far as they are found.
+    void choose(const QStringList &names);
 
     // The identifiers of the chosen items; -1 while "Wybierz" is chosen.
     int planId() const;

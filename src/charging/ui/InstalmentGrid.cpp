@@ -1,5 +1,6 @@
 #include "charging/ui/InstalmentGrid.h"
 
+#include "core/AccountDisplay.h"
 #include "ui/FlowLayout.h"
 
 #include <QHeaderView>
@@ -10,7 +11,8 @@
 
 InstalmentGrid::InstalmentGrid(int commands, QWidget *parent)
     : QWidget(parent)
-    , m_model(new InstalmentTableModel(this))
+    , m_model(new TextTableModel({QStringLiteral("Data"), QStringLiteral("Tytuł"), QStringLiteral("Czesne")}, {Czesne},
+                                 this))
     , m_view(new QTableView(this))
 {
     m_view->setModel(m_model);
@@ -21,9 +23,9 @@ InstalmentGrid::InstalmentGrid(int commands, QWidget *parent)
     m_view->verticalHeader()->hide();
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 8);
     QHeaderView *header = m_view->horizontalHeader();
-    header->setSectionResizeMode(InstalmentTableModel::Data, QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(InstalmentTableModel::Tytul, QHeaderView::Stretch);
-    header->setSectionResizeMode(InstalmentTableModel::Czesne, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(Data, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(Tytul, QHeaderView::Stretch);
+    header->setSectionResizeMode(Czesne, QHeaderView::ResizeToContents);
 
     const struct
     {
@@ -66,12 +68,17 @@ InstalmentGrid::InstalmentGrid(int commands, QWidget *parent)
     updateButtons();
 }
 
-void InstalmentGrid::setRows(QList<InstalmentTableModel::Row> rows)
+TextTableModel::Row InstalmentGrid::row(int id, const QDate &data, const QString &tytul, Money czesne, int lcid)
+{
+    return {id, {data.toString(QStringLiteral("dd.MM.yyyy")), tytul, AccountDisplay::amount(czesne, lcid)}};
+}
+
+void InstalmentGrid::setRows(QList<TextTableModel::Row> rows)
 {
     const int current = currentId();
     m_model->setRows(std::move(rows));
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (m_model->rows().at(row).id == current)
+        if (m_model->idAt(row) == current)
             m_view->selectRow(row);
     }
     updateButtons();
@@ -86,9 +93,7 @@ void InstalmentGrid::setAvailable(bool available)
 int InstalmentGrid::currentId() const
 {
     const QModelIndexList selected = m_view->selectionModel()->selectedRows();
-    if (selected.isEmpty() || selected.first().row() >= m_model->rowCount())
-        return 0;
-    return m_model->rows().at(selected.first().row()).id;
+    return selected.isEmpty() ? 0 : m_model->idAt(selected.first().row());
 }
 
 QPushButton *InstalmentGrid::button(Command command) const

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "charging/ui/InstalmentTableModel.h"
+#include "core/Money.h"
+#include "ui/TextTableModel.h"
+
+#include <QDate>
 
 #include <QWidget>
 
@@ -16,15 +19,19 @@ class InstalmentGrid : public QWidget
 public:
     enum Command { Dodaj = 1, Zmien = 2, Usun = 4, Kopiuj = 8, Wklej = 16, KopiujDo = 32 };
 
+    enum Column { Data, Tytul, Czesne };
+
     explicit InstalmentGrid(int commands, QWidget *parent = nullptr);
 
-    void setRows(QList<InstalmentTableModel::Row> rows);
+    // An instalment as the grid shows it: the amount in the row's own currency.
+    static TextTableModel::Row row(int id, const QDate &data, const QString &tytul, Money czesne, int lcid);
+    void setRows(QList<TextTableModel::Row> rows);
     // Commands are offered only while a scheme is chosen.
     void setAvailable(bool available);
     // The id of the selected instalment; 0 when none.
     int currentId() const;
 
-    InstalmentTableModel *model() const { return m_model; }
+    TextTableModel *model() const { return m_model; }
     QTableView *view() const { return m_view; }
     QPushButton *button(Command command) const;
 
@@ -39,7 +46,7 @@ signals:
 private:
     void updateButtons();
 
-    InstalmentTableModel *m_model;
+    TextTableModel *m_model;
     QTableView *m_view;
     QList<std::pair<Command, QPushButton *>> m_buttons;
     bool m_available = false;

@@ -1,33 +1,27 @@
 #pragma once
 
-#include "core/Money.h"
-
 #include <QAbstractTableModel>
-#include <QDate>
-#include <QList>
+#include <QStringList>
 
-// The instalments of one scheme as a grid: date, title and amount in the
-// row's own currency.
-class InstalmentTableModel : public QAbstractTableModel
+// A read-only grid of texts already formatted for showing, with headers and
+// the columns to align right (amounts). Each row keeps an id for the window.
+class TextTableModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    enum Column { Data, Tytul, Czesne, ColumnCount };
-
     struct Row
     {
         int id = 0;
-        QDate data;
-        QString tytul;
-        Money czesne;
-        int lcid = 1045;
+        QStringList cells;
     };
 
-    using QAbstractTableModel::QAbstractTableModel;
+    TextTableModel(QStringList headers, QList<int> rightAligned, QObject *parent = nullptr);
 
     void setRows(QList<Row> rows);
     const QList<Row> &rows() const { return m_rows; }
+    // The id of a row; 0 outside the rows.
+    int idAt(int row) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -35,5 +29,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    QStringList m_headers;
+    QList<int> m_rightAligned;
     QList<Row> m_rows;
 };
