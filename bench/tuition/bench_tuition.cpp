@@ -1,0 +1,103 @@
+// Measures choosing a specialisation on the tuition page: its seven scheme
+// grids, the amounts, the scheme lines and the list of its active students,
+// for every specialisation of the database in turn.
+//
+//   bench_tuition --db FILE [--rounds N]
+
+#include "catalogue/TObiekty.h"
+#include "catalogue/ui/StudyLevelSelectors.h"
+#include "charging/ui/TuitionPage.h"
+#include "core/Database.h"
+#include "core/SqlQuery.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double percentile(std::vector<double> times, double share)
+{
+    std::sort(times.begin(), times.end());
+    return times.at(std::min(times.size() - 1, size_t(share * double(times.size()))));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("db"), QStringLiteral("The database file."), QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("rounds"), QStringLiteral("Passes over all specialisations (default 3)."),
+                      QStringLiteral("N"), QStringLiteral("3")});
+    parser.process(app);
+    const QString file = parser.value(QStringLiteral("db"));
+    if (file.isEmpty() || !QFileInfo::exists(file)) {
+        std::fprintf(stderr, "--db must name an existing database file\n");
+        return 2;
+    }
+    const int rounds = std::max(1, parser.value(QStringLiteral("rounds")).toInt());
+
+    try {
+        auto database = Database::openSqlite(file);
+        TObiekty catalogue(*database, QStringLiteral("bench"));
+        TuitionPage page(*database, catalogue);
+        page.resize(1400, 900);
+        page.show();
+        page.pageShown();
+        QApplication::processEvents();
+        StudyLevelSelectors *selectors = page.selectors();
+
+        std::vector<double> times;
+        int students = 0;
+        for (int round = 0; round < rounds; ++round) {
+            QComboBox *plans = selectors->list(StudyLevelSelectors::Plan);
+            for (int plan = 1; plan < plans->count(); ++plan) {
+                plans->setCurrentIndex(plan);
+                QComboBox *modes = selectors->list(StudyLevelSelectors::Tryb);
+                for (int mode = 1; mode < modes->count(); ++mode) {
+                    modes->setCurrentIndex(mode);
+                    QComboBox *fields = selectors->list(StudyLevelSelectors::Kierunek);
+                    for (int field = 1; field < fields->count(); ++field) {
+                        fields->setCurrentIndex(field);
+                        QComboBox *specialisations = selectors->list(StudyLevelSelectors::Specjalnosc);
+                        for (int specialisation = 1; specialisation < specialisations->count(); ++specialisation) {
+                            QElapsedTimer timer;
+                            timer.start();
+                            specialisations->setCurrentIndex(specialisation);
+                            QApplication::processEvents();
+                            times.push_back(double(timer.nsecsElapsed()) / 1e6);
+                            if (round == 0)
+                                students += int(database->scalar(QStringLiteral(
+                                    "select count(*) from studenci where specjalnosc = :s and status = 0"),
+                                    {{QStringLiteral("s"), selectors->specjalnoscId()}}).toInt());
+                        }
+                    }
+                }
+            }
+        }
+        if (times.empty()) {
+            std::fprintf(stderr, "the database has no specialisations\n");
+            return 1;
+        }
+        std::printf("tuition.specialisations %zu\n", times.size() / size_t(rounds));
+        std::printf("tuition.active_students_listed %d\n", students);
+        std::printf("tuition.choose_specialisation_ms %.2f\n", percentile(times, 0.5));
+        std::printf("tuition.choose_specialisation_ms_p95 %.2f\n", percentile(times, 0.95));
+        std::printf("tuition.choose_specialisation_ms_max %.2f\n", *std::max_element(times.begin(), times.end()));
+    } catch (const std::exception &failure) {
+        std::fprintf(stderr, "%s\n", failure.what());
+        return 1;
+    }
+    return 0;
+}
