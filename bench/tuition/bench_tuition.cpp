@@ -8,6 +8,7 @@
 #include "catalogue/ui/StudyLevelSelectors.h"
 #include "charging/ui/TuitionPage.h"
 #include "core/Database.h"
+#include "core/EmbeddedSchema.h"
 #include "core/SqlQuery.h"
 
 #include <QApplication>
@@ -50,6 +51,8 @@ int main(int argc, char **argv)
 
     try {
         auto database = Database::openSqlite(file);
+        // As the program opens it: the schema brought up to date, indexes included.
+        EmbeddedSchema::ensureMain(*database);
         TObiekty catalogue(*database, QStringLiteral("bench"));
         TuitionPage page(*database, catalogue);
         page.resize(1400, 900);

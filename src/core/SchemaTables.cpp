@@ -21,7 +21,7 @@ SchemaTable table(const QString &name, QStringView columns, QStringView indexes 
 SchemaTable studentTable()
 {
     SchemaTable students = table(QStringLiteral("studenci"), u"",
-                                 u"NumerAlbumu; Nazwisko; konto; id_zew");
+                                 u"NumerAlbumu; Nazwisko; konto; id_zew; Specjalnosc; Plan; Kierunek");
     // Ties to the records of outside systems, read when a transfer names one.
     students.columns = studentResultSetColumns() + parseColumnList(u"id_zew int, zew_system int");
     return students;

@@ -17,6 +17,9 @@ UserInteraction UserInteraction::standard()
     interaction.warn = [](QWidget *parent, const QString &caption, const QString &text) {
         QMessageBox::warning(parent, caption, text);
     };
+    interaction.inform = [](QWidget *parent, const QString &caption, const QString &text) {
+        QMessageBox::information(parent, caption, text);
+    };
     interaction.run = [](QDialog &dialog) { return dialog.exec(); };
     return interaction;
 }

@@ -82,6 +82,7 @@ TEST(MainWindowSize, LongNamesNeverWidenTheWindowAndNoCaptionIsCut)
     Tmain window(session, QString(), data.adoc(), Now);
     window.setCatalogue(data.Obiekty());
     window.attachAccountPage(data);
+    window.attachTuitionPage(data);
     window.resize(1024, 768);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -3,7 +3,7 @@
 #include "catalogue/TObiekty.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 
 namespace {
@@ -15,20 +15,24 @@ StudyLevelSelectors::StudyLevelSelectors(TObiekty &obiekty, QWidget *parent)
     , m_obiekty(obiekty)
 {
     const char *captions[] = {"Plan:", "Tryb:", "Kierunek:", "Specjalność:"};
-    auto *layout = new QHBoxLayout(this);
+    // Two levels a row, so that long names fit a small screen.
+    auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setHorizontalSpacing(8);
+    layout->setColumnStretch(1, 1);
+    layout->setColumnStretch(3, 1);
     for (int level = Plan; level <= Specjalnosc; ++level) {
         auto *list = new QComboBox(this);
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        list->setMinimumContentsLength(level == Tryb ? 10 : 16);
+        list->setMinimumContentsLength(16);
         list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         m_lists[level] = list;
         auto *caption = new QLabel(QString::fromUtf8(captions[level]), this);
         caption->setBuddy(list);
-        if (level != Plan)
-            layout->addSpacing(8);
-        layout->addWidget(caption);
-        layout->addWidget(list, level == Tryb ? 1 : 2);
+        const int row = level / 2;
+        const int column = (level % 2) * 2;
+        layout->addWidget(caption, row, column);
+        layout->addWidget(list, row, column + 1);
         connect(list, &QComboBox::currentIndexChanged, this, [this, level] { chosen(Level(level)); });
     }
     reload();

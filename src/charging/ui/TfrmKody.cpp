@@ -12,7 +12,6 @@
 #include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -289,8 +288,7 @@ void TfrmKody::copy()
     if (!typed || !attempt([&] { idk = m_promotionCodes.copy(row->kod, *typed); }))
         return;
     reload(idk);
-    QMessageBox message(QMessageBox::Information, caption, QStringLiteral("Gotowe"), QMessageBox::Ok, this);
-    m_interaction.run(message);
+    m_interaction.inform(this, caption, QStringLiteral("Gotowe"));
 }
 
 void TfrmKody::showUsage()

@@ -49,6 +49,9 @@ TuitionInterestFreeGroup::TuitionInterestFreeGroup(Database &database, TObiekty 
 {
     m_progress->setRange(0, 1);
     m_progress->setValue(0);
+    // A long plan name must not widen the page; the open list shows it whole.
+    m_plan->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_plan->setMinimumContentsLength(16);
     auto *layout = new QFormLayout(this);
     layout->addRow(QStringLiteral("Plan:"), m_plan);
     layout->addRow(QStringLiteral("Od:"), m_from);
@@ -98,6 +101,9 @@ void TuitionInterestFreeGroup::grant()
     m_set->setEnabled(false);
     m_progress->setRange(0, 1);
     m_progress->setValue(0);
+    // A long plan name must not widen the page; the open list shows it whole.
+    m_plan->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_plan->setMinimumContentsLength(16);
     int count = -1;
     try {
         count = PlanInterestFree(m_database).grant(plan, od, to, [this](int position, int all) {
@@ -112,5 +118,5 @@ void TuitionInterestFreeGroup::grant()
     }
     m_set->setEnabled(m_plan->currentIndex() > 0);
     if (count >= 0)
-        m_interaction.warn(this, title(), granted(count));
+        m_interaction.inform(this, title(), granted(count));
 }

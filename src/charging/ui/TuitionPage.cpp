@@ -10,10 +10,14 @@
 #include "charging/SchemeRowTitles.h"
 #include "charging/SchemeRows.h"
 #include "charging/ui/SchemeFamilyPanel.h"
+#include "charging/ui/TfrmKody.h"
 #include "charging/ui/Tfrmczesne.h"
 #include "charging/ui/Tfrmob.h"
 #include "charging/ui/TuitionAmountsGroup.h"
+#include "charging/ui/TuitionIncidentalTab.h"
+#include "charging/ui/TuitionInterestFreeGroup.h"
 #include "charging/ui/TuitionInvoiceTitlesTab.h"
+#include "charging/ui/TuitionSemesterTab.h"
 #include "charging/ui/TuitionPreviewTab.h"
 #include "core/DatabaseError.h"
 #include "ui/PendingCommand.h"
@@ -45,6 +49,9 @@ TuitionPage::TuitionPage(Database &database, TObiekty &obiekty, QWidget *parent)
     , m_amounts(new TuitionAmountsGroup(database, obiekty, this))
     , m_preview(new TuitionPreviewTab(database, this))
     , m_invoiceTitles(new TuitionInvoiceTitlesTab(database, this))
+    , m_semesters(new TuitionSemesterTab(database, this))
+    , m_incidental(new TuitionIncidentalTab(database, this))
+    , m_interestFree(new TuitionInterestFreeGroup(database, obiekty, this))
 {
     m_code->setObjectName(QStringLiteral("kod"));
     m_code->addItem(bezPromocji);
@@ -67,8 +74,10 @@ TuitionPage::TuitionPage(Database &database, TObiekty &obiekty, QWidget *parent)
     m_families->addTab(m_nonStandard, QStringLiteral("Niestandardowe"));
     m_families->addTab(standardPage, QStringLiteral("Standardowe"));
     m_tabs->addTab(m_families, QStringLiteral("Czesne seryjne"));
+    m_tabs->addTab(m_semesters, QStringLiteral("Wysokość czesnego"));
     m_tabs->addTab(m_preview, QStringLiteral("Podgląd"));
     m_tabs->addTab(m_invoiceTitles, QStringLiteral("Tytuły faktur"));
+    m_tabs->addTab(m_incidental, QStringLiteral("Czesne incydentalne"));
 
     auto *charging = new QGroupBox(QStringLiteral("Naliczanie"), this);
     auto *chargingLayout = new QVBoxLayout(charging);
@@ -81,6 +90,7 @@ TuitionPage::TuitionPage(Database &database, TObiekty &obiekty, QWidget *parent)
     auto *side = new QVBoxLayout;
     side->addWidget(m_amounts);
     side->addWidget(charging);
+    side->addWidget(m_interestFree);
     side->addStretch(1);
 
     auto *body = new QHBoxLayout;
@@ -96,7 +106,7 @@ TuitionPage::TuitionPage(Database &database, TObiekty &obiekty, QWidget *parent)
         levelChanged(level);
     });
     connect(m_code, &QComboBox::currentIndexChanged, this, &TuitionPage::reloadSchemes);
-    connect(m_codes, &QPushButton::clicked, this, &TuitionPage::codesRequested);
+    connect(m_codes, &QPushButton::clicked, this, &TuitionPage::manageCodes);
     connect(m_preview, &TuitionPreviewTab::studentChosen, this, &TuitionPage::studentChosen);
     for (SchemeFamilyPanel *panel : {m_nonStandard, m_standard}) {
         const SchemeFamily family = panel->family();
@@ -119,6 +129,15 @@ void TuitionPage::setInteraction(const UserInteraction &interaction)
     m_amounts->setInteraction(interaction);
     m_preview->setInteraction(interaction);
     m_invoiceTitles->setInteraction(interaction);
+    m_semesters->setInteraction(interaction);
+    m_incidental->setInteraction(interaction);
+    m_interestFree->setInteraction(interaction);
+}
+
+void TuitionPage::setToday(std::function<QDate()> today)
+{
+    m_today = today;
+    m_incidental->setToday(std::move(today));
 }
 
 SchemeFamilyPanel *TuitionPage::family(SchemeFamily family) const
@@ -140,6 +159,14 @@ void TuitionPage::chooseSpecialisation(int plan, int tryb, int kierunek, int spe
     pageShown();
     m_selectors->choose({m_obiekty.Plany.GetNazwa(plan), m_obiekty.Tryby.GetNazwa(tryb),
                          m_obiekty.Kierunki.GetNazwa(kierunek), m_obiekty.Specjalnosci.GetNazwa(specjalnosc)});
+}
+
+void TuitionPage::manageCodes()
+{
+    TfrmKody dialog(m_database, this);
+    dialog.setInteraction(m_interaction);
+    m_interaction.run(dialog);
+    codesChanged();
 }
 
 void TuitionPage::codesChanged()
@@ -192,6 +219,7 @@ void TuitionPage::reloadSchemes()
     m_nonStandard->show(schemes());
     m_standard->show(schemes());
     m_amounts->showSpecialisation(m_chosen ? m_idspecjalnosci : -1);
+    m_semesters->showSpecialisation(m_chosen ? m_idspecjalnosci : -1);
     m_invoiceTitles->showSpecialisation(m_chosen ? m_selectors->specjalnosc() : QString(), m_selectors->kierunek());
 }
 

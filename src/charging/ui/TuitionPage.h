@@ -18,7 +18,10 @@ class SchemeFamilyPanel;
 class StudyLevelSelectors;
 class TObiekty;
 class TuitionAmountsGroup;
+class TuitionIncidentalTab;
+class TuitionInterestFreeGroup;
 class TuitionInvoiceTitlesTab;
+class TuitionSemesterTab;
 class TuitionPreviewTab;
 
 // The tuition page "Wysokość czesnego": the specialisation chosen in the
@@ -33,7 +36,7 @@ public:
     ~TuitionPage() override;
 
     void setInteraction(const UserInteraction &interaction);
-    void setToday(std::function<QDate()> today) { m_today = std::move(today); }
+    void setToday(std::function<QDate()> today);
 
     // The page is shown from the navigation: the first time, the plans are filled.
     void pageShown();
@@ -47,20 +50,20 @@ public:
     TuitionAmountsGroup *amounts() const { return m_amounts; }
     TuitionPreviewTab *preview() const { return m_preview; }
     TuitionInvoiceTitlesTab *invoiceTitles() const { return m_invoiceTitles; }
+    TuitionSemesterTab *semesters() const { return m_semesters; }
+    TuitionIncidentalTab *incidental() const { return m_incidental; }
+    TuitionInterestFreeGroup *interestFree() const { return m_interestFree; }
     // The chosen specialisation's schemes; null while none is chosen.
     const SpecialisationSchemes *schemes() const { return m_chosen ? &m_schemes : nullptr; }
 
 signals:
     // A student of the preview was double-clicked: make them current and show the account page.
     void studentChosen(int studentId);
-    // "Zarządzanie kodami" was pressed; the window runs the code dialog and then calls codesChanged().
-    void codesRequested();
-
-public slots:
-    // The promotion codes changed: the "Kod:" list is filled again, keeping the chosen code.
-    void codesChanged();
-
 private:
+    // "Zarządzanie kodami": the code dialog, then the "Kod:" list filled again.
+    void manageCodes();
+    // The "Kod:" list filled again, keeping the chosen code.
+    void codesChanged();
     void levelChanged(int level);
     // Reads the chosen specialisation's schemes again and shows them.
     void reloadSchemes();
@@ -89,6 +92,9 @@ private:
     TuitionAmountsGroup *m_amounts;
     TuitionPreviewTab *m_preview;
     TuitionInvoiceTitlesTab *m_invoiceTitles;
+    TuitionSemesterTab *m_semesters;
+    TuitionIncidentalTab *m_incidental;
+    TuitionInterestFreeGroup *m_interestFree;
     bool m_filled = false;
     bool m_chosen = false;
     int m_idspecjalnosci = -1;

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -44,10 +43,10 @@ protected:
         auto dialog = std::make_unique<TfrmKody>(*db);
         UserInteraction interaction = UserInteraction::standard();
         interaction.warn = [this](QWidget *, const QString &, const QString &text) { warnings.append(text); };
+        interaction.inform = [this](QWidget *, const QString &, const QString &text) { messages.append(text); };
         interaction.run = [this](QDialog &dialog) {
-            const auto *box = qobject_cast<QMessageBox *>(&dialog);
-            messages.append(box ? box->text() : dialog.windowTitle());
-            return int(QMessageBox::Ok);
+            messages.append(dialog.windowTitle());
+            return int(QDialog::Rejected);
         };
         dialog->setInteraction(interaction);
         dialog->setTextInput([this](QWidget *, const QString &caption, const QString &label, const QString &initial) {

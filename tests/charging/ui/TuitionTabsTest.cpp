@@ -34,6 +34,7 @@ struct User
 {
     std::function<void(QDialog &)> fill;
     QStringList warnings;
+    QStringList notes;
     int dialogs = 0;
 
     UserInteraction interaction()
@@ -44,6 +45,7 @@ struct User
             return false;
         };
         answering.warn = [this](QWidget *, const QString &, const QString &text) { warnings.append(text); };
+        answering.inform = [this](QWidget *, const QString &, const QString &text) { notes.append(text); };
         answering.run = [this](QDialog &dialog) {
             ++dialogs;
             if (!fill)
@@ -288,12 +290,13 @@ TEST_F(InterestFreeGroupTest, GrantsEveryStudentOfTheChosenPlanAndTheBarReachesT
     for (const auto &c : cases) {
         SCOPED_TRACE(c.plan);
         db->execute(QStringLiteral("delete from nieodsetki"));
-        user.warnings.clear();
+        user.notes.clear();
         group->planList()->setCurrentText(QString::fromUtf8(c.plan));
         group->fromDate()->setDate(QDate(2025, 12, 20));
         group->toDate()->setDate(QDate(2026, 1, 6));
         click(group->setButton());
-        EXPECT_EQ(user.warnings, QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(user.notes, QStringList{QString::fromUtf8(c.message)});
+        EXPECT_TRUE(user.warnings.isEmpty());
         EXPECT_EQ(group->progressBar()->maximum(), c.students);
         EXPECT_EQ(group->progressBar()->value(), c.students);
         const QString plan = QString::number(catalogue->Plany.GetID(QString::fromUtf8(c.plan)));
