@@ -2,6 +2,7 @@
 
 #include "core/AccountDisplay.h"
 #include "ui/FlowLayout.h"
+#include "ui/ReadOnlyGrid.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -13,15 +14,8 @@ InstalmentGrid::InstalmentGrid(int commands, QWidget *parent)
     : QWidget(parent)
     , m_model(new TextTableModel({QStringLiteral("Data"), QStringLiteral("Tytuł"), QStringLiteral("Czesne")}, {Czesne},
                                  this))
-    , m_view(new QTableView(this))
+    , m_view(ReadOnlyGrid::create(m_model, this))
 {
-    m_view->setModel(m_model);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->setAlternatingRowColors(true);
-    m_view->verticalHeader()->hide();
-    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 8);
     QHeaderView *header = m_view->horizontalHeader();
     header->setSectionResizeMode(Data, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(Tytul, QHeaderView::Stretch);

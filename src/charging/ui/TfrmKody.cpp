@@ -1,6 +1,7 @@
 #include "charging/ui/TfrmKody.h"
 
 #include "core/DatabaseError.h"
+#include "ui/ReadOnlyGrid.h"
 #include "ui/TextTableModel.h"
 
 #include <QCheckBox>
@@ -25,14 +26,7 @@ const QString codeQuestion = QStringLiteral("Podaj kod promocyjny");
 
 QTableView *grid(TextTableModel *model, int stretched, QWidget *parent)
 {
-    auto *view = new QTableView(parent);
-    view->setModel(model);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setAlternatingRowColors(true);
-    view->verticalHeader()->hide();
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
+    QTableView *view = ReadOnlyGrid::create(model, parent);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     view->horizontalHeader()->setSectionResizeMode(stretched, QHeaderView::Stretch);
     return view;

@@ -1,5 +1,7 @@
 #include "charging/ui/Tfrmczesne.h"
 
+#include "core/DatabaseError.h"
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -46,6 +48,23 @@ Tfrmczesne::Tfrmczesne(const QList<ChargeFormChoices::Currency> &currencies, con
     connect(m_amount, &QLineEdit::textChanged, this, updateOk);
     connect(m_title, &QLineEdit::textChanged, this, updateOk);
     updateOk();
+}
+
+std::optional<Tfrmczesne::Instalment> Tfrmczesne::ask(Database &database, const Instalment &instalment,
+                                                      const UserInteraction &interaction, QWidget *parent)
+{
+    QList<ChargeFormChoices::Currency> currencies;
+    try {
+        currencies = ChargeFormChoices::currencies(database);
+    } catch (const DatabaseError &error) {
+        interaction.warn(parent, QStringLiteral("Czesne"), error.serverText());
+        return std::nullopt;
+    }
+    Tfrmczesne dialog(currencies, instalment, parent);
+    dialog.setInteraction(interaction);
+    if (interaction.run(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.instalment();
 }
 
 void Tfrmczesne::accept()

@@ -7,6 +7,9 @@
 #include <QDate>
 #include <QDialog>
 
+#include <optional>
+
+class Database;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
@@ -28,6 +31,11 @@ public:
 
     Tfrmczesne(const QList<ChargeFormChoices::Currency> &currencies, const Instalment &instalment,
                QWidget *parent = nullptr);
+
+    // Reads the currencies offered and runs the dialog on the instalment; nothing
+    // when cancelled or when they cannot be read (the user is told).
+    static std::optional<Instalment> ask(Database &database, const Instalment &instalment,
+                                         const UserInteraction &interaction, QWidget *parent);
 
     void setInteraction(const UserInteraction &interaction) { m_interaction = interaction; }
     // Valid after the dialog was accepted.

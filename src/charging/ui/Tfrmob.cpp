@@ -1,5 +1,7 @@
 #include "charging/ui/Tfrmob.h"
 
+#include "core/DatabaseError.h"
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -98,6 +100,25 @@ Tfrmob::Tfrmob(const QList<ChargeFormChoices::Currency> &currencies, const QStri
     connect(m_title, &QComboBox::currentTextChanged, this, &Tfrmob::updateState);
     updateState();
     m_amount->setFocus();
+}
+
+std::optional<Tfrmob::Entry> Tfrmob::ask(Database &database, const QDate &today, const UserInteraction &interaction,
+                                         QWidget *parent)
+{
+    QStringList titles;
+    QList<ChargeFormChoices::Currency> currencies;
+    try {
+        titles = ChargeFormChoices::chargeTitles(database);
+        currencies = ChargeFormChoices::currencies(database);
+    } catch (const DatabaseError &error) {
+        interaction.warn(parent, QStringLiteral("Obciazenia"), error.serverText());
+        return std::nullopt;
+    }
+    Tfrmob dialog(currencies, titles, today, parent);
+    dialog.setInteraction(interaction);
+    if (interaction.run(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.entry();
 }
 
 void Tfrmob::updateState()

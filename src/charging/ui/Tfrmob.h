@@ -7,6 +7,9 @@
 #include <QDate>
 #include <QDialog>
 
+#include <optional>
+
+class Database;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
@@ -36,6 +39,11 @@ public:
 
     Tfrmob(const QList<ChargeFormChoices::Currency> &currencies, const QStringList &titles, const QDate &today,
            QWidget *parent = nullptr);
+
+    // Reads the currencies and titles offered and runs the dialog; nothing when
+    // cancelled or when they cannot be read (the user is told).
+    static std::optional<Entry> ask(Database &database, const QDate &today, const UserInteraction &interaction,
+                                    QWidget *parent);
 
     void setInteraction(const UserInteraction &interaction) { m_interaction = interaction; }
     // Valid after the dialog was accepted.

@@ -1,12 +1,12 @@
 #include "charging/ui/TuitionIncidentalTab.h"
 
-#include "charging/ChargeFormChoices.h"
 #include "charging/ui/InstalmentGrid.h"
 #include "charging/ui/SchemeNameDialog.h"
 #include "charging/ui/Tfrmczesne.h"
 #include "charging/ui/Tfrmob.h"
 #include "core/DatabaseError.h"
 #include "ui/FlowLayout.h"
+#include "ui/ReadOnlyGrid.h"
 #include "ui/TextTableModel.h"
 
 #include <QGroupBox>
@@ -28,19 +28,12 @@ TuitionIncidentalTab::TuitionIncidentalTab(Database &database, QWidget *parent)
     : QWidget(parent)
     , m_database(database)
     , m_schemeModel(new TextTableModel({QStringLiteral("Nazwa schematu")}, {}, this))
-    , m_schemeView(new QTableView(this))
+    , m_schemeView(ReadOnlyGrid::create(m_schemeModel, this))
     , m_addScheme(new QPushButton(QStringLiteral("Dodaj"), this))
     , m_changeScheme(new QPushButton(QStringLiteral("Zmień"), this))
     , m_removeScheme(new QPushButton(QStringLiteral("Usuń"), this))
     , m_instalments(new InstalmentGrid(InstalmentGrid::Dodaj | InstalmentGrid::Zmien | InstalmentGrid::Usun, this))
 {
-    m_schemeView->setModel(m_schemeModel);
-    m_schemeView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_schemeView->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_schemeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_schemeView->setAlternatingRowColors(true);
-    m_schemeView->verticalHeader()->hide();
-    m_schemeView->verticalHeader()->setDefaultSectionSize(m_schemeView->fontMetrics().height() + 8);
     m_schemeView->horizontalHeader()->setStretchLastSection(true);
 
     auto *schemeBox = new QGroupBox(QStringLiteral("Lista schematów"), this);
@@ -183,18 +176,10 @@ void TuitionIncidentalTab::addInstalments()
     const int idi = currentScheme();
     if (idi == 0)
         return;
-    QStringList titles;
-    QList<ChargeFormChoices::Currency> currencies;
-    if (!write([&] {
-            titles = ChargeFormChoices::chargeTitles(m_database);
-            currencies = ChargeFormChoices::currencies(m_database);
-        }))
+    const std::optional<Tfrmob::Entry> asked = Tfrmob::ask(m_database, m_today(), m_interaction, this);
+    if (!asked)
         return;
-    Tfrmob dialog(currencies, titles, m_today(), this);
-    dialog.setInteraction(m_interaction);
-    if (m_interaction.run(dialog) != QDialog::Accepted)
-        return;
-    const Tfrmob::Entry entry = dialog.entry();
+    const Tfrmob::Entry &entry = *asked;
     write([&] {
         IncidentalSchemes schemes(m_database);
         if (entry.series)
@@ -212,16 +197,12 @@ void TuitionIncidentalTab::changeInstalment(int idraty)
                      [idraty](const IncidentalSchemes::Instalment &i) { return i.idraty == idraty; });
     if (instalment == m_shownInstalments.cend())
         return;
-    QList<ChargeFormChoices::Currency> currencies;
-    if (!write([&] { currencies = ChargeFormChoices::currencies(m_database); }))
+    const std::optional<Tfrmczesne::Instalment> edited = Tfrmczesne::ask(
+        m_database, {instalment->czesne, instalment->data, instalment->tytul, instalment->lcid}, m_interaction, this);
+    if (!edited)
         return;
-    Tfrmczesne dialog(currencies, {instalment->czesne, instalment->data, instalment->tytul, instalment->lcid}, this);
-    dialog.setInteraction(m_interaction);
-    if (m_interaction.run(dialog) != QDialog::Accepted)
-        return;
-    const Tfrmczesne::Instalment edited = dialog.instalment();
     write([&] {
-        IncidentalSchemes(m_database).changeInstalment(idraty, edited.czesne, edited.data, edited.tytul, edited.lcid);
+        IncidentalSchemes(m_database).changeInstalment(idraty, edited->czesne, edited->data, edited->tytul, edited->lcid);
     });
     showInstalments();
 }

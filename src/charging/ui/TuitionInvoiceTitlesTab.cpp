@@ -3,6 +3,7 @@
 #include "charging/InvoiceTitles.h"
 #include "charging/ui/TfrmTytulFaktury.h"
 #include "core/DatabaseError.h"
+#include "ui/ReadOnlyGrid.h"
 #include "ui/TextTableModel.h"
 
 #include <QHBoxLayout>
@@ -19,16 +20,9 @@ TuitionInvoiceTitlesTab::TuitionInvoiceTitlesTab(Database &database, QWidget *pa
     : QWidget(parent)
     , m_database(database)
     , m_rows(new TextTableModel({QStringLiteral("Tytuł obciążenia"), QStringLiteral("Tytuł na fakturze")}, {}, this))
-    , m_grid(new QTableView(this))
+    , m_grid(ReadOnlyGrid::create(m_rows, this))
     , m_change(new QPushButton(QStringLiteral("Zmień"), this))
 {
-    m_grid->setModel(m_rows);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setAlternatingRowColors(true);
-    m_grid->verticalHeader()->hide();
-    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 8);
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
     auto *commands = new QHBoxLayout;

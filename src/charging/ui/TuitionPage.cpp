@@ -3,7 +3,6 @@
 #include "catalogue/TObiekty.h"
 #include "catalogue/ui/StudyLevelSelectors.h"
 #include "catalogue/ui/TfrmKopiowanie.h"
-#include "charging/ChargeFormChoices.h"
 #include "charging/PromotionCodes.h"
 #include "charging/SchemeCopying.h"
 #include "charging/StudentsOfLevel.h"
@@ -227,18 +226,10 @@ void TuitionPage::addRows(SchemeFamily family, SchemeKind kind)
 {
     if (!m_chosen)
         return;
-    QStringList titles;
-    QList<ChargeFormChoices::Currency> currencies;
-    if (!write([&] {
-            titles = ChargeFormChoices::chargeTitles(m_database);
-            currencies = ChargeFormChoices::currencies(m_database);
-        }))
+    const std::optional<Tfrmob::Entry> asked = Tfrmob::ask(m_database, m_today(), m_interaction, this);
+    if (!asked)
         return;
-    Tfrmob dialog(currencies, titles, m_today(), this);
-    dialog.setInteraction(m_interaction);
-    if (m_interaction.run(dialog) != QDialog::Accepted)
-        return;
-    const Tfrmob::Entry entry = dialog.entry();
+    const Tfrmob::Entry &entry = *asked;
     const QList<SeriesTitles::SeriesRow> rows =
         entry.series ? SchemeRowTitles::series(family, entry.title, entry.date, entry.count)
                      : QList<SeriesTitles::SeriesRow>{SchemeRowTitles::single(family, entry.date, entry.title)};
@@ -259,15 +250,11 @@ void TuitionPage::changeRow(SchemeFamily family, SchemeKind kind, int idraty)
     const auto row = std::find_if(scheme.begin(), scheme.end(), [idraty](const SchemeRow &r) { return r.idraty == idraty; });
     if (!m_chosen || row == scheme.end())
         return;
-    QList<ChargeFormChoices::Currency> currencies;
-    if (!write([&] { currencies = ChargeFormChoices::currencies(m_database); }))
+    const std::optional<Tfrmczesne::Instalment> edited =
+        Tfrmczesne::ask(m_database, {row->czesne, row->data, row->tytul, row->lcid}, m_interaction, this);
+    if (!edited)
         return;
-    Tfrmczesne dialog(currencies, {row->czesne, row->data, row->tytul, row->lcid}, this);
-    dialog.setInteraction(m_interaction);
-    if (m_interaction.run(dialog) != QDialog::Accepted)
-        return;
-    const Tfrmczesne::Instalment edited = dialog.instalment();
-    write([&] { SchemeRows(m_database).change(idraty, edited.czesne, edited.data, edited.tytul, edited.lcid); });
+    write([&] { SchemeRows(m_database).change(idraty, edited->czesne, edited->data, edited->tytul, edited->lcid); });
     reloadSchemes();
 }
 

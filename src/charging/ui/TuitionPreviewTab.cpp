@@ -3,6 +3,7 @@
 #include "core/AccountDisplay.h"
 #include "core/DatabaseError.h"
 #include "core/XlsxTable.h"
+#include "ui/ReadOnlyGrid.h"
 #include "ui/TextTableModel.h"
 
 #include <QFileDialog>
@@ -20,14 +21,7 @@ const QString caption = QStringLiteral("Podgląd");
 
 QTableView *grid(TextTableModel *model, QWidget *parent)
 {
-    auto *view = new QTableView(parent);
-    view->setModel(model);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setAlternatingRowColors(true);
-    view->verticalHeader()->hide();
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
+    QTableView *view = ReadOnlyGrid::create(model, parent);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     view->horizontalHeader()->setStretchLastSection(true);
     return view;

@@ -3,6 +3,7 @@
 #include "charging/ui/TfrmCzesneSemestr.h"
 #include "core/DatabaseError.h"
 #include "ui/FlowLayout.h"
+#include "ui/ReadOnlyGrid.h"
 #include "ui/TextTableModel.h"
 
 #include <QHeaderView>
@@ -21,18 +22,11 @@ TuitionSemesterTab::TuitionSemesterTab(Database &database, QWidget *parent)
     , m_model(new TextTableModel({QStringLiteral("Semestr"), QStringLiteral("Cz. miesięczne"),
                                   QStringLiteral("Cz. semestralne"), QStringLiteral("Cz. roczne")},
                                  {1, 2, 3}, this))
-    , m_view(new QTableView(this))
+    , m_view(ReadOnlyGrid::create(m_model, this))
     , m_add(new QPushButton(QStringLiteral("Dodaj"), this))
     , m_change(new QPushButton(QStringLiteral("Zmień"), this))
     , m_remove(new QPushButton(QStringLiteral("Usuń"), this))
 {
-    m_view->setModel(m_model);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->setAlternatingRowColors(true);
-    m_view->verticalHeader()->hide();
-    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 8);
     m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
     auto *commands = new FlowLayout;
