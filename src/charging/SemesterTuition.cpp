@@ -6,15 +6,13 @@
 const QStringList SemesterTuition::semesters = {QStringLiteral("I"),  QStringLiteral("II"), QStringLiteral("III"),
                                                 QStringLiteral("IV"), QStringLiteral("V"),  QStringLiteral("VI")};
 
-namespace {
-QVariantHash amounts(const SemesterTuition::Row &row)
+QVariantHash SemesterTuition::amountParameters(const Row &row)
 {
     return {{QStringLiteral("semestr"), row.semestr},
             {QStringLiteral("m"), QVariant::fromValue(row.czesneM)},
             {QStringLiteral("s"), QVariant::fromValue(row.czesneS)},
             {QStringLiteral("r"), QVariant::fromValue(row.czesneR)}};
 }
-} // namespace
 
 SemesterTuition::SemesterTuition(Database &database)
     : m_database(database)
@@ -37,7 +35,7 @@ QList<SemesterTuition::Row> SemesterTuition::rows(int idspec)
 
 int SemesterTuition::add(const Row &row)
 {
-    QVariantHash parameters = amounts(row);
+    QVariantHash parameters = amountParameters(row);
     parameters.insert(QStringLiteral("idspec"), row.idspec);
     return int(m_database.insertReturningId(
         QStringLiteral("insert into CzesneSpecjalnosc (idspec, semestr, CzesneM, CzesneS, CzesneR) "
@@ -47,7 +45,7 @@ int SemesterTuition::add(const Row &row)
 
 void SemesterTuition::change(const Row &row)
 {
-    QVariantHash parameters = amounts(row);
+    QVariantHash parameters = amountParameters(row);
     parameters.insert(QStringLiteral("idsc"), row.idsc);
     m_database.execute(QStringLiteral("update CzesneSpecjalnosc set semestr = :semestr, CzesneM = :m, CzesneS = :s, "
                                       "CzesneR = :r where idsc = :idsc"),

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantHash>
 
 class Database;
 
@@ -13,6 +14,7 @@ class Database;
 class SemesterTuition
 {
 public:
+    // Also the row of a student's own table (StudentTuition).
     struct Row
     {
         int idsc = 0;
@@ -25,6 +27,9 @@ public:
 
     // "I" to "VI", the choices of "Semestr".
     static const QStringList semesters;
+
+    // The semester and amounts of a row bound as :semestr, :m, :s and :r.
+    static QVariantHash amountParameters(const Row &row);
 
     explicit SemesterTuition(Database &database);
 
