@@ -76,6 +76,14 @@ BatchArguments::BatchArguments(const QStringList &arguments)
     m_commandWords = arguments.mid(index + 1);
 }
 
+bool BatchArguments::takeSubcommand()
+{
+    if (m_commandWords.isEmpty() || optionWord(m_commandWords.first()))
+        return false;
+    m_command += QLatin1Char(' ') + m_commandWords.takeFirst();
+    return true;
+}
+
 void BatchArguments::acceptOptions(const QList<Option> &accepted)
 {
     m_values.clear();

@@ -32,6 +32,10 @@ public:
     // and a word that is no option.
     void acceptOptions(const QList<Option> &accepted);
 
+    // Makes the word after the command part of its name ("charges generate");
+    // false when there is no such word or it is an option.
+    bool takeSubcommand();
+
     bool isSet(const QString &name) const { return m_values.contains(name); }
     // The text of an option that takes one; empty when it was not given.
     QString text(const QString &name) const { return m_values.value(name); }

@@ -1,6 +1,7 @@
 #include "batch/BatchCommandTable.h"
 
 #include "batch/BalanceCommand.h"
+#include "batch/ChargesCommand.h"
 
 #include <algorithm>
 
@@ -14,6 +15,13 @@ const QList<BatchCommand> &commands()
         {QStringLiteral("balance"), QStringLiteral("balance [--student ID]"),
          QStringLiteral("przelicza saldo i odsetki studenta albo wszystkich aktywnych studentów"),
          {{QStringLiteral("student"), Kind::PositiveNumber}}, BalanceCommand::run},
+        {QStringLiteral("charges generate"),
+         QStringLiteral("charges generate --student ID [--replace-unpaid] [--today RRRR-MM-DD]"),
+         QStringLiteral("nalicza studentowi obciążenia seryjne według jego schematu czesnego"),
+         {{QStringLiteral("student"), Kind::PositiveNumber},
+          {QStringLiteral("replace-unpaid"), Kind::Flag},
+          {QStringLiteral("today"), Kind::Text}},
+         ChargesCommand::generate},
     };
     return table;
 }

@@ -26,6 +26,8 @@ int BatchProgram::run(const QStringList &arguments)
             return Success;
         }
         command = BatchCommandTable::find(parsed->command());
+        if (!command && parsed->takeSubcommand())
+            command = BatchCommandTable::find(parsed->command());
         if (!command)
             throw BatchUsageError(QStringLiteral("Nieznane polecenie „%1”.").arg(parsed->command()));
         parsed->acceptOptions(command->options);
@@ -39,6 +41,10 @@ int BatchProgram::run(const QStringList &arguments)
         BatchSession session(parsed->databaseFile(), writer, m_messages);
         command->run(session, *parsed);
         return Success;
+    } catch (const BatchUsageError &wrong) {
+        // A combination of options the command itself checks.
+        print(m_messages, wrong.message() + QLatin1Char('\n') + BatchCommandTable::usageText());
+        return WrongUsage;
     } catch (const BatchFailure &refused) {
         print(m_messages, refused.message() + QLatin1Char('\n'));
     } catch (const DatabaseError &failure) {

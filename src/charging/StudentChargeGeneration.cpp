@@ -18,6 +18,7 @@ const QString StudentChargeGeneration::noSchemeMessage = QStringLiteral("Brak sc
 const QString StudentChargeGeneration::noContractMessage =
     QStringLiteral("Student nie ma ustawionej daty umowy. Nie mogę naliczyć obciążeń");
 const QString StudentChargeGeneration::openedEvent = QStringLiteral("Początek przeliczania obciążeń");
+const QString StudentChargeGeneration::historyEntry = QStringLiteral("[*] Nowe naliczanie obciążeń");
 
 struct StudentChargeGeneration::Student
 {

@@ -51,6 +51,8 @@ public:
     static const QString noSchemeMessage;   // "Brak schematu czesnego do naliczenia"
     static const QString noContractMessage; // "Student nie ma ustawionej daty umowy. Nie mogę naliczyć obciążeń"
     static const QString openedEvent;       // "Początek przeliczania obciążeń"
+    // The change-history entry of whoever starts a generation: "[*] Nowe naliczanie obciążeń".
+    static const QString historyEntry;
     static constexpr int generatedMark = -7;
 
     // "Na koncie studenta <imie> <nazwisko> są obciążenia. Czy chcesz je usunąć, zanim naliczysz nowe?"
