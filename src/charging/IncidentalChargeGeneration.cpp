@@ -3,6 +3,7 @@
 #include "accounts/AccountHistory.h"
 #include "accounts/BalanceEngine.h"
 #include "charging/IncidentalSchemes.h"
+#include "charging/StudentName.h"
 #include "core/Database.h"
 #include "core/SqlQuery.h"
 
@@ -36,16 +37,7 @@ bool IncidentalChargeGeneration::hasCharges(int studentId)
 
 QString IncidentalChargeGeneration::question(int studentId)
 {
-    SqlQuery query = m_database.prepare(QStringLiteral("select imie, nazwisko from studenci where id = :s"));
-    query.bind(QStringLiteral("s"), studentId).execute();
-    QString imie;
-    QString nazwisko;
-    if (query.next()) {
-        imie = query.text(0);
-        nazwisko = query.text(1);
-    }
-    query.finish();
-    return QStringLiteral("Na koncie studenta ") + imie + u' ' + nazwisko
+    return QStringLiteral("Na koncie studenta ") + studentName(m_database, studentId)
            + QStringLiteral(" są obciążenia. Czy chcesz je usunąć, zanim naliszczy nowe?");
 }
 

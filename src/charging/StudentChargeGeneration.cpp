@@ -6,6 +6,7 @@
 #include "charging/ChargeDueDates.h"
 #include "charging/ChargeGenerationError.h"
 #include "charging/EffectivePromotionCode.h"
+#include "charging/StudentName.h"
 #include "core/Database.h"
 #include "core/SqlQuery.h"
 
@@ -32,9 +33,9 @@ struct StudentChargeGeneration::Student
     bool swiaeng = false;
 };
 
-QString StudentChargeGeneration::unpaidChargesQuestion(const QString &imie, const QString &nazwisko)
+QString StudentChargeGeneration::unpaidChargesQuestion(int studentId)
 {
-    return QStringLiteral("Na koncie studenta ") + imie + QLatin1Char(' ') + nazwisko
+    return QStringLiteral("Na koncie studenta ") + studentName(m_database, studentId)
          + QStringLiteral(" są obciążenia. Czy chcesz je usunąć, zanim naliczysz nowe?");
 }
 

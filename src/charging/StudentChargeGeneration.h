@@ -56,7 +56,7 @@ public:
     static constexpr int generatedMark = -7;
 
     // "Na koncie studenta <imie> <nazwisko> są obciążenia. Czy chcesz je usunąć, zanim naliczysz nowe?"
-    static QString unpaidChargesQuestion(const QString &imie, const QString &nazwisko);
+    QString unpaidChargesQuestion(int studentId);
 
     StudentChargeGeneration(Database &database, const TObiekty &catalogue, AccountHistory &history,
                             BalanceEngine &balance);

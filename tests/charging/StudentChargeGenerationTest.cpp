@@ -177,9 +177,9 @@ TEST_F(StudentChargeGenerationTest, AFailureHalfWayLeavesTheAccountAsItWas)
     EXPECT_EQ(scalar(QStringLiteral("select lcid from studenci where ID= :i"), {{"i", student}}).toInt(), 1045);
 }
 
-TEST(StudentChargeQuestion, NamesTheStudent)
+TEST_F(StudentChargeGenerationTest, TheQuestionNamesTheStudent)
 {
-    EXPECT_EQ(StudentChargeGeneration::unpaidChargesQuestion(QStringLiteral("Ewa"), QStringLiteral("Nowak")),
+    EXPECT_EQ(generation().unpaidChargesQuestion(addStudent()),
               QStringLiteral("Na koncie studenta Ewa Nowak są obciążenia. Czy chcesz je usunąć, zanim naliczysz nowe?"));
 }
 

@@ -83,6 +83,10 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
     , m_tuition(new QPushButton(QStringLiteral("Pokaż schematy czesnego"), this))
     , m_payments(new QPushButton(QStringLiteral("Płatności"), this))
     , m_advanced(new QAction(QStringLiteral("Zaawansowane..."), this))
+    , m_serialCharges(new QAction(QStringLiteral("Nalicz obciążenia seryjne..."), this))
+    , m_incidentalCharges(new QAction(QStringLiteral("Nalicz obciążenia incydentalne..."), this))
+    , m_paymentDay(new QAction(QStringLiteral("Termin..."), this))
+    , m_studentTuition(new QAction(QStringLiteral("Czesne..."), this))
     , m_newNumber(new QPushButton(QStringLiteral("Generuj nowe"), this))
     , m_gradePanel(new QWidget(this))
     , m_consent(shortValue(QStringLiteral("zgoda")))
@@ -118,6 +122,11 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
     connect(m_premium, &QLabel::linkActivated, this, &AccountHeaderPanel::premiumAcceptRequested);
     m_payer->setObjectName(QStringLiteral("platnik"));
     auto *paymentsMenu = new QMenu(m_payments);
+    paymentsMenu->addAction(m_serialCharges);
+    paymentsMenu->addAction(m_incidentalCharges);
+    paymentsMenu->addAction(m_paymentDay);
+    paymentsMenu->addAction(m_studentTuition);
+    paymentsMenu->addSeparator();
     paymentsMenu->addAction(m_advanced);
     m_payments->setMenu(paymentsMenu);
     for (QLabel *amount : {m_saldo, m_odsetki, m_totalPaid}) {
@@ -216,6 +225,10 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
     connect(m_invoice, &QPushButton::clicked, this, &AccountHeaderPanel::invoiceToggleRequested);
     connect(m_tuition, &QPushButton::clicked, this, &AccountHeaderPanel::tuitionSchemesRequested);
     connect(m_advanced, &QAction::triggered, this, &AccountHeaderPanel::advancedInterestRequested);
+    connect(m_serialCharges, &QAction::triggered, this, &AccountHeaderPanel::serialChargesRequested);
+    connect(m_incidentalCharges, &QAction::triggered, this, &AccountHeaderPanel::incidentalChargesRequested);
+    connect(m_paymentDay, &QAction::triggered, this, &AccountHeaderPanel::paymentDayRequested);
+    connect(m_studentTuition, &QAction::triggered, this, &AccountHeaderPanel::studentTuitionRequested);
     connect(m_accountKind, &QComboBox::activated, this, &AccountHeaderPanel::accountKindChosen);
     connect(m_paymentScheme, &QComboBox::activated, this, &AccountHeaderPanel::paymentSchemeChosen);
     connect(m_additional, &QCheckBox::clicked, this, &AccountHeaderPanel::additionalServicesToggled);
@@ -295,8 +308,11 @@ void AccountHeaderPanel::setPayer(const QString &text)
 
 void AccountHeaderPanel::setPaymentCommandsEnabled(bool enabled)
 {
-    m_payments->setEnabled(enabled);
-    m_payments->setToolTip(enabled ? QString() : QStringLiteral("Brak uprawnienia „Modyfikacja”"));
+    const QString reason = enabled ? QString() : QStringLiteral("Brak uprawnienia „Modyfikacja”");
+    for (QWidget *command : std::initializer_list<QWidget *>{m_payments, m_paymentScheme}) {
+        command->setEnabled(enabled);
+        command->setToolTip(reason);
+    }
 }
 
 void AccountHeaderPanel::setInterestKind(const QString &text)
@@ -314,16 +330,6 @@ void AccountHeaderPanel::setBalance(const QString &saldo, const QString &odsetki
     m_saldo->setPalette(palette);
     m_odsetki->setText(odsetki);
     m_totalPaid->setText(totalPaid);
-}
-
-void AccountHeaderPanel::setSchemeChangeAvailable(bool available)
-{
-    if (available) {
-        m_paymentScheme->setEnabled(true);
-        m_paymentScheme->setToolTip({});
-    } else {
-        PendingCommand::mark(*m_paymentScheme, QStringLiteral("naliczanie obciążeń po zmianie schematu czesnego"));
-    }
 }
 
 void AccountHeaderPanel::arrangeColumns(bool narrow)

@@ -32,9 +32,7 @@ public:
     // `saldoColour` is a Windows colour value; without one the field keeps the text colour.
     void setBalance(const QString &saldo, const QString &odsetki, const QString &totalPaid,
                     std::optional<std::uint32_t> saldoColour = std::nullopt);
-    // A payment-scheme change can only be carried out with serial charge generation.
-    void setSchemeChangeAvailable(bool available);
-    // "Płatności" and its drop-down need "Modyfikacja".
+    // "Płatności" with its drop-down and "Rodzaj płatności" need "Modyfikacja".
     void setPaymentCommandsEnabled(bool enabled);
     void setInterestKind(const QString &text);
 
@@ -53,6 +51,10 @@ public:
     ElidedLabel *payerLabel() const { return m_payer; }
     QPushButton *paymentsButton() const { return m_payments; }
     QAction *advancedAction() const { return m_advanced; }
+    QAction *serialChargesAction() const { return m_serialCharges; }
+    QAction *incidentalChargesAction() const { return m_incidentalCharges; }
+    QAction *paymentDayAction() const { return m_paymentDay; }
+    QAction *studentTuitionAction() const { return m_studentTuition; }
     QPushButton *settleButton() const { return m_settle; }
     QPushButton *unlockButton() const { return m_unlock; }
     QPushButton *archiveButton() const { return m_archive; }
@@ -83,8 +85,12 @@ signals:
     void tuitionSchemesRequested();
     void printedSpecialisationRequested();
     void additionalServicesToggled(bool ticked);
-    // "Zaawansowane..." on the drop-down of "Płatności".
+    // The drop-down of "Płatności".
     void advancedInterestRequested();
+    void serialChargesRequested();
+    void incidentalChargesRequested();
+    void paymentDayRequested();
+    void studentTuitionRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -128,6 +134,10 @@ private:
     QPushButton *m_tuition;
     QPushButton *m_payments;
     QAction *m_advanced;
+    QAction *m_serialCharges;
+    QAction *m_incidentalCharges;
+    QAction *m_paymentDay;
+    QAction *m_studentTuition;
     QPushButton *m_newNumber;
     QWidget *m_gradePanel;
     QLabel *m_consent;

@@ -20,7 +20,10 @@ AccountListTab::AccountListTab(const QString &detailsTitle, const QString &missi
     m_details->hide();
     m_settled->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
     m_settled->hide();
-    PendingCommand::mark(*m_add, m_missingAdd);
+    if (m_missingAdd.isEmpty())
+        m_add->setEnabled(false);
+    else
+        PendingCommand::mark(*m_add, m_missingAdd);
 
     auto *commands = new QHBoxLayout;
     commands->addWidget(m_add);
@@ -51,5 +54,10 @@ void AccountListTab::setRows(const QList<MarkupRow> &rows)
 void AccountListTab::setAddCommands(const AccountCommands::AddCommands &state)
 {
     m_settled->setVisible(state.settledLabelVisible);
-    PendingCommand::markGated(*m_add, state.enabled, AccountCommands::blockedReason(state), m_missingAdd);
+    if (m_missingAdd.isEmpty()) {
+        m_add->setEnabled(state.enabled);
+        m_add->setToolTip(AccountCommands::blockedReason(state));
+    } else {
+        PendingCommand::markGated(*m_add, state.enabled, AccountCommands::blockedReason(state), m_missingAdd);
+    }
 }

@@ -25,7 +25,7 @@ public:
     // Shows a freshly built list, keeping the selected row selected.
     void setRows(const QList<MarkupRow> &rows);
     // "Dodaj..." follows the account's add commands (settled, "Modyfikacja");
-    // `missingAdd` names the window that adding waits for.
+    // `missingAdd`, when not empty, names the window that adding still waits for.
     virtual void setAddCommands(const AccountCommands::AddCommands &state);
 
 protected:

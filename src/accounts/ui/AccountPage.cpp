@@ -19,6 +19,11 @@
 #include "accounts/ui/StudentMonthsTab.h"
 #include "accounts/ui/Tw_obciazenia.h"
 #include "catalogue/TObiekty.h"
+#include "charging/ui/IncidentalChargeCommand.h"
+#include "charging/ui/ManualChargeCommand.h"
+#include "charging/ui/PaymentDayCommand.h"
+#include "charging/ui/SerialChargeCommand.h"
+#include "charging/ui/TfrmCzesneStudenta.h"
 #include "core/AccountDisplay.h"
 #include "core/Database.h"
 #include "core/HolidayCalendar.h"
@@ -98,7 +103,6 @@ AccountPage::AccountPage(AccountPageContext context, QWidget *parent)
     , m_recompute(new QPushButton(QStringLiteral("Przelicz saldo i odsetki"), this))
 {
     buildTabs();
-    m_header->setSchemeChangeAvailable(false);
     m_first->setToolTip(QStringLiteral("Pierwszy student"));
     m_prior->setToolTip(QStringLiteral("Poprzedni student"));
     m_next->setToolTip(QStringLiteral("Następny student"));
@@ -176,6 +180,29 @@ AccountPage::AccountPage(AccountPageContext context, QWidget *parent)
     });
     connect(m_header, &AccountHeaderPanel::printedSpecialisationRequested, this, &AccountPage::editPrintedSpecialisation);
     connect(m_header, &AccountHeaderPanel::additionalServicesToggled, this, &AccountPage::changeAdditionalServices);
+    connect(m_header, &AccountHeaderPanel::serialChargesRequested, this, [this] {
+        runChargeCommand([this](int id) {
+            return m_interaction.ask(this, QStringLiteral("Naliczenie obciążeń"),
+                                     QStringLiteral("Czy chcesz naliczyć nowe obciążenia dla tego studenta?"))
+                && generateSerialCharges(id);
+        });
+    });
+    connect(m_header, &AccountHeaderPanel::incidentalChargesRequested, this, [this] {
+        runChargeCommand([this](int id) {
+            return IncidentalChargeCommand::run(m_context.database, id, m_context.userName,
+                                                m_context.permit && m_context.permit(onlyScholarships), *m_progress,
+                                                m_interaction, this);
+        });
+    });
+    connect(m_header, &AccountHeaderPanel::paymentDayRequested, this, [this] {
+        runChargeCommand([this](int id) {
+            return PaymentDayCommand::run(m_context.database, id, m_context.userName, m_interaction, this);
+        });
+    });
+    connect(m_header, &AccountHeaderPanel::studentTuitionRequested, this, [this] {
+        if (const int id = m_context.studenci.currentId())
+            TfrmCzesneStudenta::run(m_context.database, id, m_interaction, this);
+    });
     connect(m_header, &AccountHeaderPanel::advancedInterestRequested, this, &AccountPage::editInterestSettings);
     m_history->setChangeListener([this](int studentId) {
         if (m_tabs->currentIndex() == Historia && studentId == m_context.studenci.currentId())
@@ -200,12 +227,14 @@ void AccountPage::buildTabs()
     connect(m_tabs, &QTabWidget::currentChanged, this, &AccountPage::rebuildList);
     connect(m_arrears, &ChargesTab::chargeChanged, this, &AccountPage::rebuildList);
     connect(m_charges, &ChargesTab::chargeChanged, this, &AccountPage::rebuildList);
-}
-
-void AccountPage::setChargeRegeneration(std::function<void(int studentId)> regenerate)
-{
-    m_regenerate = std::move(regenerate);
-    m_header->setSchemeChangeAvailable(bool(m_regenerate));
+    for (ChargesTab *tab : {m_arrears, m_charges}) {
+        connect(tab->addButton(), &QPushButton::clicked, this, [this] {
+            runChargeCommand([this](int id) {
+                return ManualChargeCommand::run(m_context.database, id, m_context.userName, m_today(), m_interaction,
+                                                this);
+            });
+        });
+    }
 }
 
 bool AccountPage::mayModify() const
@@ -398,7 +427,7 @@ void AccountPage::reshowStudent()
 void AccountPage::changeScheme(int scheme)
 {
     const int id = m_context.studenci.currentId();
-    if (id == 0 || !m_regenerate)
+    if (id == 0)
         return;
     const bool confirmed = QMessageBox::question(this, PaymentSchemeChange::caption, PaymentSchemeChange::question,
                                                  QMessageBox::Yes | QMessageBox::No)
@@ -408,12 +437,25 @@ void AccountPage::changeScheme(int scheme)
         reshowStudent();
         return;
     }
-    CommandErrors::run(this, [this, id, scheme] {
-        m_schemeChange->confirm(id, scheme);
-        m_regenerate(id);
-    });
+    if (!CommandErrors::run(this, [this, id, scheme] { m_schemeChange->confirm(id, scheme); }))
+        return;
+    generateSerialCharges(id);
     recomputeBalance();
     QMessageBox::critical(this, PaymentSchemeChange::checkChargesCaption, PaymentSchemeChange::checkChargesText);
+}
+
+bool AccountPage::generateSerialCharges(int studentId)
+{
+    return SerialChargeCommand::run(m_context.database, m_context.catalogue, studentId, m_context.userName,
+                                    QDateTime::currentDateTime(), m_context.permit && m_context.permit(onlyScholarships),
+                                    *m_progress, m_interaction, this);
+}
+
+void AccountPage::runChargeCommand(const std::function<bool(int studentId)> &command)
+{
+    const int id = m_context.studenci.currentId();
+    if (id != 0 && command(id))
+        reshowStudent();
 }
 
 void AccountPage::editPrintedSpecialisation()

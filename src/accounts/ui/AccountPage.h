@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/AccountHeader.h"
+#include "ui/UserInteraction.h"
 
 #include <QDate>
 #include <QWidget>
@@ -56,9 +57,8 @@ public:
     explicit AccountPage(AccountPageContext context, QWidget *parent = nullptr);
     ~AccountPage() override;
 
-    // Regenerates a student's charges after a payment-scheme change; the
-    // change is offered only once this is given.
-    void setChargeRegeneration(std::function<void(int studentId)> regenerate);
+    // How the charge commands ask the user (tests answer in place of the user).
+    void setInteraction(const UserInteraction &interaction) { m_interaction = interaction; }
     // The batch run skips the student's months.
     void setBatchMode(bool batch) { m_batchMode = batch; }
     // The day the arrears are counted to (tests).
@@ -116,6 +116,11 @@ private:
     // Runs a command that changes the student row, then shows the student again.
     void change(const std::function<void(int studentId)> &command);
     void changeScheme(int scheme);
+    // Serial generation for the student; false when nothing was written (told to the user).
+    bool generateSerialCharges(int studentId);
+    // Runs a charge command of the "Płatności" drop-down or a "Dodaj..." for the
+    // current student, then shows the student again when it changed something.
+    void runChargeCommand(const std::function<bool(int studentId)> &command);
     void editPrintedSpecialisation();
     void changeAdditionalServices(bool ticked);
 
@@ -125,7 +130,7 @@ private:
     std::unique_ptr<AccountHistory> m_history;
     std::unique_ptr<StudentMonths> m_studentMonths;
     std::unique_ptr<PaymentSchemeChange> m_schemeChange;
-    std::function<void(int)> m_regenerate;
+    UserInteraction m_interaction = UserInteraction::standard();
     std::function<QDate()> m_today;
     bool m_batchMode = false;
     bool m_refreshing = false;

@@ -16,14 +16,13 @@
 
 namespace {
 
-const QString missingAdd = QStringLiteral("dodawanie obciążeń (okno „Nowe obciążenie”)");
 // The due-date field shows this day as an empty field: a charge without a due date.
 const QDate noDueDate(1900, 1, 1);
 
 } // namespace
 
 ChargesTab::ChargesTab(Kind kind, Database &database, QWidget *parent)
-    : AccountListTab(QStringLiteral("Obciążenie"), missingAdd, parent)
+    : AccountListTab(QStringLiteral("Obciążenie"), QString(), parent)
     , m_kind(kind)
     , m_database(database)
     , m_title(new QLineEdit(details()))

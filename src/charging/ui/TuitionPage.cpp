@@ -1,13 +1,16 @@
 #include "charging/ui/TuitionPage.h"
 
+#include "accounts/BalanceEngine.h"
 #include "catalogue/TObiekty.h"
 #include "catalogue/ui/StudyLevelSelectors.h"
 #include "catalogue/ui/TfrmKopiowanie.h"
 #include "charging/PromotionCodes.h"
 #include "charging/SchemeCopying.h"
-#include "charging/StudentsOfLevel.h"
 #include "charging/SchemeRowTitles.h"
 #include "charging/SchemeRows.h"
+#include "charging/SpecialisationChargeGeneration.h"
+#include "charging/StudentsOfLevel.h"
+#include "charging/ui/InstalmentGrid.h"
 #include "charging/ui/SchemeFamilyPanel.h"
 #include "charging/ui/TfrmKody.h"
 #include "charging/ui/Tfrmczesne.h"
@@ -16,15 +19,17 @@
 #include "charging/ui/TuitionIncidentalTab.h"
 #include "charging/ui/TuitionInterestFreeGroup.h"
 #include "charging/ui/TuitionInvoiceTitlesTab.h"
-#include "charging/ui/TuitionSemesterTab.h"
 #include "charging/ui/TuitionPreviewTab.h"
+#include "charging/ui/TuitionSemesterTab.h"
 #include "core/DatabaseError.h"
-#include "ui/PendingCommand.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -45,6 +50,9 @@ TuitionPage::TuitionPage(Database &database, TObiekty &obiekty, QWidget *parent)
     , m_standard(new SchemeFamilyPanel(SchemeFamily::Standard, this))
     , m_code(new QComboBox(this))
     , m_codes(new QPushButton(QStringLiteral("Zarządzanie kodami"), this))
+    , m_onlySelectedRow(new QCheckBox(QStringLiteral("Nalicz tylko wybraną ratę"), this))
+    , m_charge(new QPushButton(QStringLiteral("Nalicz"), this))
+    , m_chargeProgress(new QProgressBar(this))
     , m_amounts(new TuitionAmountsGroup(database, obiekty, this))
     , m_preview(new TuitionPreviewTab(database, this))
     , m_invoiceTitles(new TuitionInvoiceTitlesTab(database, this))
@@ -80,11 +88,14 @@ TuitionPage::TuitionPage(Database &database, TObiekty &obiekty, QWidget *parent)
 
     auto *charging = new QGroupBox(QStringLiteral("Naliczanie"), this);
     auto *chargingLayout = new QVBoxLayout(charging);
-    for (const char *command : {"Nalicz", "Nalicz tylko wybraną ratę"}) {
-        auto *button = new QPushButton(QString::fromUtf8(command), charging);
-        PendingCommand::mark(*button, QStringLiteral("naliczanie obciążeń seryjnych"));
-        chargingLayout->addWidget(button);
-    }
+    auto *chargingCaption = new QLabel(QStringLiteral("Naliczanie obciążeń dla wybranej specjalności:"), charging);
+    chargingCaption->setWordWrap(true);
+    chargingLayout->addWidget(chargingCaption);
+    chargingLayout->addWidget(m_onlySelectedRow);
+    chargingLayout->addWidget(m_charge);
+    chargingLayout->addWidget(m_chargeProgress);
+    m_chargeProgress->setRange(0, 1);
+    m_chargeProgress->setValue(0);
 
     auto *side = new QVBoxLayout;
     side->addWidget(m_amounts);
@@ -117,6 +128,7 @@ TuitionPage::TuitionPage(Database &database, TObiekty &obiekty, QWidget *parent)
         connect(panel, &SchemeFamilyPanel::pasteRequested, this, [this, family] { paste(family); });
     }
     connect(m_standard, &SchemeFamilyPanel::copyToRequested, this, &TuitionPage::copyTo);
+    connect(m_charge, &QPushButton::clicked, this, &TuitionPage::chargeSpecialisation);
     reloadSchemes();
 }
 
@@ -189,13 +201,18 @@ void TuitionPage::codesChanged()
 
 void TuitionPage::levelChanged(int level)
 {
-    StudentsOfLevel::Level chosen{qMax(0, m_selectors->planId()), qMax(0, m_selectors->trybId()),
-                                  qMax(0, m_selectors->kierunekId()), qMax(0, m_selectors->specjalnoscId())};
-    if (level == StudyLevelSelectors::Plan && chosen.planId > 0)
-        write([&] { StudentsOfLevel(m_database).refreshChargeTotals(chosen.planId); });
-    m_preview->showLevel(chosen);
+    const int planId = m_selectors->planId();
+    if (level == StudyLevelSelectors::Plan && planId > 0)
+        write([&] { StudentsOfLevel(m_database).refreshChargeTotals(planId); });
+    showStudents();
     if (level == StudyLevelSelectors::Specjalnosc)
         reloadSchemes();
+}
+
+void TuitionPage::showStudents()
+{
+    m_preview->showLevel({qMax(0, m_selectors->planId()), qMax(0, m_selectors->trybId()),
+                          qMax(0, m_selectors->kierunekId()), qMax(0, m_selectors->specjalnoscId())});
 }
 
 StandardOwner TuitionPage::owner() const
@@ -217,6 +234,7 @@ void TuitionPage::reloadSchemes()
     }
     m_nonStandard->show(schemes());
     m_standard->show(schemes());
+    m_charge->setEnabled(m_chosen);
     m_amounts->showSpecialisation(m_chosen ? m_idspecjalnosci : -1);
     m_semesters->showSpecialisation(m_chosen ? m_idspecjalnosci : -1);
     m_invoiceTitles->showSpecialisation(m_chosen ? m_selectors->specjalnosc() : QString(), m_selectors->kierunek());
@@ -302,6 +320,48 @@ void TuitionPage::copyTo()
         return;
     write([&] { SchemeCopying(m_database).copyTo(owner(), targets, dialog.kierunek(), dialog.tryb()); });
     reloadSchemes();
+}
+
+void TuitionPage::chargeSpecialisation()
+{
+    if (!m_chosen)
+        return;
+    const SchemeFamily family = m_families->currentIndex() == 0 ? SchemeFamily::NonStandard : SchemeFamily::Standard;
+    SchemeFamilyPanel *panel = this->family(family);
+    const SchemeKind kind = panel->currentKind();
+    SpecialisationChargeGeneration::Page page{m_schemes, family, kind, std::nullopt};
+    if (m_onlySelectedRow->isChecked()) {
+        const Scheme &scheme = family == SchemeFamily::NonStandard ? m_schemes.nonStandard[int(kind)]
+                                                                   : m_schemes.standard[int(kind)];
+        const int chosenRow = panel->grid(kind)->currentId();
+        const auto row = std::find_if(scheme.begin(), scheme.end(),
+                                      [chosenRow](const SchemeRow &r) { return r.idraty == chosenRow; });
+        if (row == scheme.end()) {
+            m_interaction.warn(this, caption, QStringLiteral("Wybierz ratę do naliczenia."));
+            return;
+        }
+        page.onlyRow = *row;
+    }
+    // Generation runs here, a student at a time; the window keeps painting
+    // and the command cannot be started twice meanwhile.
+    m_charge->setEnabled(false);
+    SpecialisationChargeGeneration::Result result;
+    const bool done = write([&] {
+        BalanceEngine balance(m_database);
+        result = SpecialisationChargeGeneration(m_database, balance)
+                     .run(m_idspecjalnosci, page, [this](int position, int count) {
+                         m_chargeProgress->setRange(0, qMax(1, count));
+                         m_chargeProgress->setValue(position);
+                         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                     });
+    });
+    m_charge->setEnabled(m_chosen);
+    showStudents();
+    if (!done)
+        return;
+    if (!result.messages.isEmpty())
+        m_interaction.warn(this, caption, result.messages.join(u'\n'));
+    m_interaction.warn(this, QStringLiteral("Koniec"), QStringLiteral("Obciążenia naliczone"));
 }
 
 bool TuitionPage::write(const std::function<void()> &operation)

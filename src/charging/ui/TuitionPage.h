@@ -11,7 +11,9 @@
 #include <memory>
 
 class Database;
+class QCheckBox;
 class QComboBox;
+class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class SchemeFamilyPanel;
@@ -46,6 +48,8 @@ public:
     StudyLevelSelectors *selectors() const { return m_selectors; }
     SchemeFamilyPanel *family(SchemeFamily family) const;
     QComboBox *codeList() const { return m_code; }
+    QPushButton *chargeButton() const { return m_charge; }
+    QCheckBox *onlySelectedRow() const { return m_onlySelectedRow; }
     QPushButton *codesButton() const { return m_codes; }
     TuitionAmountsGroup *amounts() const { return m_amounts; }
     TuitionPreviewTab *preview() const { return m_preview; }
@@ -65,6 +69,8 @@ private:
     // The "Kod:" list filled again, keeping the chosen code.
     void codesChanged();
     void levelChanged(int level);
+    // The preview lists the students of the most specific level chosen.
+    void showStudents();
     // Reads the chosen specialisation's schemes again and shows them.
     void reloadSchemes();
     StandardOwner owner() const;
@@ -75,6 +81,8 @@ private:
     void copy(SchemeFamily family);
     void paste(SchemeFamily family);
     void copyTo();
+    // "Nalicz": the charges of every active student of the specialisation without charges yet.
+    void chargeSpecialisation();
     // Runs a write; a refusal is shown, not thrown. True when it was done.
     bool write(const std::function<void()> &operation);
 
@@ -89,6 +97,9 @@ private:
     SchemeFamilyPanel *m_standard;
     QComboBox *m_code;
     QPushButton *m_codes;
+    QCheckBox *m_onlySelectedRow;
+    QPushButton *m_charge;
+    QProgressBar *m_chargeProgress;
     TuitionAmountsGroup *m_amounts;
     TuitionPreviewTab *m_preview;
     TuitionInvoiceTitlesTab *m_invoiceTitles;

@@ -121,14 +121,16 @@ TEST_F(AccountPageTest, TabsBuildTheirListsAndSelectionShowsDetails)
     EXPECT_EQ(page->arrearsTab()->list()->rows().first().runs.first().text, QStringLiteral("Czesne za 11/2025"));
 }
 
-TEST_F(AccountPageTest, PaymentSchemeWaitsForChargeGeneration)
+TEST_F(AccountPageTest, PaymentSchemeAndChargeCommandsNeedModyfikacja)
 {
     open({});
     QComboBox *scheme = page->header()->paymentScheme();
     EXPECT_FALSE(scheme->isEnabled());
-    EXPECT_TRUE(scheme->toolTip().startsWith(QStringLiteral("Jeszcze niedostępne: ")));
-    page->setChargeRegeneration([](int) {});
-    EXPECT_TRUE(scheme->isEnabled());
+    EXPECT_EQ(scheme->toolTip(), QStringLiteral("Brak uprawnienia „Modyfikacja”"));
+    EXPECT_FALSE(page->header()->paymentsButton()->isEnabled());
+    open({QStringLiteral("Modyfikacja")});
+    EXPECT_TRUE(page->header()->paymentScheme()->isEnabled());
+    EXPECT_TRUE(page->chargesTab()->addButton()->isEnabled());
 }
 
 TEST_F(AccountPageTest, CollectionRecordsAddChangeAndRemove)
