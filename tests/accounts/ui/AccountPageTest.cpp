@@ -8,6 +8,7 @@
 #include "core/AccountDisplay.h"
 #include "core/SqlValue.h"
 #include "ui/MarkupListWidget.h"
+#include "ui/UserInteraction.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -297,6 +298,38 @@ TEST_F(AccountPageTest, RecomputingReportsTheNewFiguresInTheStatusLine)
     EXPECT_EQ(page->header()->saldoLabel()->text(), saldo);
     EXPECT_EQ(notes.first().first().toString(),
               QStringLiteral("Przeliczono saldo i odsetki: saldo %1, odsetki %2").arg(saldo, page->header()->odsetkiLabel()->text()));
+}
+
+TEST_F(AccountPageTest, ChargeCommandsAskFirstAndRunForTheCurrentStudent)
+{
+    open({QStringLiteral("Modyfikacja")});
+    QStringList asked;
+    QStringList warned;
+    QStringList dialogs;
+    bool answer = false;
+    UserInteraction interaction = UserInteraction::standard();
+    interaction.ask = [&](QWidget *, const QString &, const QString &question) {
+        asked.append(question);
+        return answer;
+    };
+    interaction.warn = [&](QWidget *, const QString &, const QString &text) { warned.append(text); };
+    interaction.run = [&](QDialog &dialog) {
+        dialogs.append(dialog.windowTitle());
+        return int(QDialog::Rejected);
+    };
+    page->setInteraction(interaction);
+
+    page->header()->serialChargesAction()->trigger();
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Czy chcesz naliczyć nowe obciążenia dla tego studenta?")});
+    EXPECT_TRUE(warned.isEmpty()) << "No stops the command";
+
+    answer = true;
+    page->header()->serialChargesAction()->trigger();
+    EXPECT_EQ(warned, QStringList{QStringLiteral("Student nie ma ustawionej daty umowy. Nie mogę naliczyć obciążeń")});
+
+    page->chargesTab()->addButton()->click();
+    page->header()->paymentDayAction()->trigger();
+    EXPECT_EQ(dialogs, (QStringList{QStringLiteral("Nowe obciążenie"), QStringLiteral("Dzień zapłaty")}));
 }
 
 TEST_F(AccountPageTest, AChargeThatCannotBeReadIsReportedNotThrown)

@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
 
 namespace {
@@ -52,6 +53,7 @@ protected:
             insert(QStringLiteral("studenci"), {{"Imie", QString::fromUtf8(s.imie)},
                                                 {"Nazwisko", QString::fromUtf8(s.nazwisko)},
                                                 {"status", s.status},
+                                                {"RodzajPlatnosci", 0},
                                                 {"Saldo", QVariant::fromValue(Money::fromCents(s.saldo))},
                                                 {"Plan", plan},
                                                 {"Tryb", mode},
@@ -72,6 +74,31 @@ protected:
         QComboBox *list = page->selectors()->list(level);
         ASSERT_GT(list->count(), index);
         list->setCurrentIndex(index);
+    }
+
+    void chooseLogistyka()
+    {
+        choose(StudyLevelSelectors::Plan, 1);
+        choose(StudyLevelSelectors::Tryb, 1);
+        choose(StudyLevelSelectors::Kierunek, 1);
+        choose(StudyLevelSelectors::Specjalnosc,
+               page->selectors()->list(StudyLevelSelectors::Specjalnosc)->findText(QStringLiteral("Logistyka")));
+    }
+
+    // "Dodaj" on the standard monthly grid: a series of three from 31 October 2025.
+    void addStandardSeries()
+    {
+        fill = [](QDialog &dialog) {
+            auto *charges = qobject_cast<Tfrmob *>(&dialog);
+            EXPECT_NE(charges, nullptr);
+            charges->seriesMode()->setChecked(true);
+            charges->firstDateField()->setDate(QDate(2025, 10, 31));
+            charges->countField()->setValue(3);
+            charges->seriesAmountField()->setText(QStringLiteral("1 100,00"));
+            charges->accept();
+            return charges->result();
+        };
+        page->family(SchemeFamily::Standard)->grid(SchemeKind::Monthly)->button(InstalmentGrid::Dodaj)->click();
     }
 
     QStringList column(SchemeFamily family, SchemeKind kind, int column) const
@@ -101,24 +128,11 @@ TEST_F(TuitionPageTest, ANewUserAddsASeriesCopiesItToTwoSpecialisationsAndSavesT
         << "nothing to add to while no specialisation is chosen";
     EXPECT_TRUE(standard->schemeLine()->text().isEmpty());
 
-    choose(StudyLevelSelectors::Plan, 1);
-    choose(StudyLevelSelectors::Tryb, 1);
-    choose(StudyLevelSelectors::Kierunek, 1);
-    choose(StudyLevelSelectors::Specjalnosc, page->selectors()->list(StudyLevelSelectors::Specjalnosc)->findText("Logistyka"));
+    chooseLogistyka();
     ASSERT_NE(page->schemes(), nullptr);
     EXPECT_EQ(standard->schemeLine()->text(), noScheme);
 
-    fill = [](QDialog &dialog) {
-        auto *charges = qobject_cast<Tfrmob *>(&dialog);
-        EXPECT_NE(charges, nullptr);
-        charges->seriesMode()->setChecked(true);
-        charges->firstDateField()->setDate(QDate(2025, 10, 31));
-        charges->countField()->setValue(3);
-        charges->seriesAmountField()->setText(QStringLiteral("1 100,00"));
-        charges->accept();
-        return charges->result();
-    };
-    standard->grid(SchemeKind::Monthly)->button(InstalmentGrid::Dodaj)->click();
+    addStandardSeries();
     EXPECT_EQ(column(SchemeFamily::Standard, SchemeKind::Monthly, InstalmentGrid::Tytul),
               (QStringList{"Czesne rata z 10 2025", "Czesne rata z 11 2025", "Czesne rata z 12 2025"}));
     EXPECT_EQ(column(SchemeFamily::Standard, SchemeKind::Monthly, InstalmentGrid::Data),
@@ -171,6 +185,26 @@ TEST_F(TuitionPageTest, ANewUserAddsASeriesCopiesItToTwoSpecialisationsAndSavesT
     EXPECT_EQ(sheet.cells.value("D3").numberFormat, QString::fromLatin1(XlsxTable::moneyFormat));
     EXPECT_EQ(sheet.cells.value("A2").text, preview->students()->model()->index(0, 0).data().toString());
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(' ').toStdString();
+}
+
+TEST_F(TuitionPageTest, NaliczChargesTheActiveStudentsWithoutChargesOnce)
+{
+    EXPECT_FALSE(page->chargeButton()->isEnabled());
+    chooseLogistyka();
+    addStandardSeries();
+    page->family(SchemeFamily::Standard)->kinds()->setCurrentIndex(int(SchemeKind::Monthly));
+    ASSERT_TRUE(page->chargeButton()->isEnabled());
+    const QString generated = QStringLiteral("select count(*) from obciazenia o join studenci s on s.ID = o.IDStudenta "
+                                             "where s.status = :st");
+
+    page->chargeButton()->click();
+    EXPECT_EQ(scalar(generated, {{"st", 0}}).toInt(), 6) << "three instalments for each of the two active students";
+    EXPECT_EQ(scalar(generated, {{"st", 3}}).toInt(), 0) << "the graduate is not charged";
+    EXPECT_EQ(warnings, QStringList{QStringLiteral("Obciążenia naliczone")});
+
+    page->chargeButton()->click();
+    EXPECT_EQ(scalar(generated, {{"st", 0}}).toInt(), 6) << "students who have charges are left alone";
+    EXPECT_TRUE(page->chargeButton()->isEnabled());
 }
 
 TEST_F(TuitionPageTest, PastingANonStandardSchemeBeforeAnyCopyAddsNothing)
