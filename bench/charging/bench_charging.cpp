@@ -1,72 +1,137 @@
-// Measures whole-specialisation generation: N active students without
-// charges, a 12-instalment standard monthly scheme viewed on the standard
-// page, every student with a contract date. The database is a new file in a
-// temporary folder.
+// Measures serial charge generation on a copy of a database (the file given
+// is left as it is):
+//  - the whole of the specialisation with the most active students, each
+//    student's charges removed first and the specialisation given a
+//    12-instalment standard monthly scheme viewed on the standard page;
+//  - one student's generation with the balance recomputed, for N students of
+//    that specialisation in turn (their unpaid charges replaced).
 //
-//   bench_charging [--students N]
+//   bench_charging --db FILE [--students N]
 
+#include "accounts/AccountHistory.h"
 #include "accounts/BalanceEngine.h"
+#include "catalogue/TObiekty.h"
 #include "charging/SpecialisationChargeGeneration.h"
+#include "charging/StudentChargeGeneration.h"
 #include "charging/TuitionSchemes.h"
 #include "core/Database.h"
 #include "core/EmbeddedSchema.h"
 #include "core/Money.h"
+#include "core/SqlQuery.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
+
+namespace {
+
+double percentile(std::vector<double> times, double share)
+{
+    std::sort(times.begin(), times.end());
+    return times.at(std::min(times.size() - 1, size_t(share * double(times.size()))));
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("students"), QStringLiteral("Active students (default 5000)."),
-                      QStringLiteral("N"), QStringLiteral("5000")});
+    parser.addOption({QStringLiteral("db"), QStringLiteral("The database file (copied first)."), QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("students"), QStringLiteral("Single-student generations to time (default 200)."),
+                      QStringLiteral("N"), QStringLiteral("200")});
     parser.process(app);
-    const int count = std::max(1, parser.value(QStringLiteral("students")).toInt());
+    const QString source = parser.value(QStringLiteral("db"));
+    if (source.isEmpty() || !QFileInfo::exists(source)) {
+        std::fprintf(stderr, "--db must name an existing database file\n");
+        return 2;
+    }
+    const int singles = std::max(1, parser.value(QStringLiteral("students")).toInt());
 
     QTemporaryDir folder;
-    qputenv("ORVENDA_HOME", folder.path().toUtf8());
+    const QString file = folder.filePath(QStringLiteral("charging.db"));
+    if (!QFile::copy(source, file)) {
+        std::fprintf(stderr, "cannot copy the database\n");
+        return 1;
+    }
     try {
-        auto db = Database::openSqlite(folder.filePath(QStringLiteral("bench.db")));
+        auto db = Database::openSqlite(file);
         EmbeddedSchema::ensureMain(*db);
-        const int specialisation = int(
-            db->insertReturningId(QStringLiteral("insert into specjalnosci (NazwaSpecjalnosci) values ('HR')")));
+        TObiekty catalogue(*db, QStringLiteral("bench"));
+
+        const int specialisation = db->scalar(QStringLiteral("select top 1 Specjalnosc from studenci where status = 0 "
+                                                             "group by Specjalnosc order by count(*) desc"))
+                                       .toInt();
+        const int field = catalogue.Specjalnosci.WJakimKierunku(specialisation);
+        const int mode = catalogue.Kierunki.WJakimTrybie(field);
+        const StandardOwner owner{catalogue.Specjalnosci.GetNazwa(specialisation), catalogue.Kierunki.GetNazwa(field),
+                                  catalogue.Tryby.GetNazwa(mode), QString()};
         {
             Transaction transaction(*db);
+            db->execute(QStringLiteral("delete from obciazenia where IDStudenta in "
+                                       "(select ID from studenci where Specjalnosc = :s)"),
+                        {{QStringLiteral("s"), specialisation}});
+            db->execute(QStringLiteral("update studenci set RodzajPlatnosci = 0, DataUmowy = '2025-09-01' "
+                                       "where Specjalnosc = :s"),
+                        {{QStringLiteral("s"), specialisation}});
+            // Its own scheme goes, so that the standard one below is used.
+            db->execute(QStringLiteral("delete from raty where idspecjalnosci = :s"), {{QStringLiteral("s"), specialisation}});
+            db->execute(QStringLiteral("delete from raty where NazwaSpec = :n"), {{QStringLiteral("n"), owner.specialisation}});
             for (int number = 1; number <= 12; ++number)
-                db->execute(QStringLiteral("insert into raty (czesne, data, tytul, lcid, rodzaj, NazwaSpec, NazwaKier, "
-                                           "NazwaTryb, kod) values (:c, :d, :t, 1045, 0, 'HR', 'Z', 'N', '')"),
+                db->execute(QStringLiteral("insert into raty (idspecjalnosci, czesne, data, tytul, lcid, rodzaj, NazwaSpec, "
+                                           "NazwaKier, NazwaTryb, kod) values (0, :c, :d, :t, 1045, 0, :ns, :nk, :nt, '')"),
                             {{QStringLiteral("c"), QVariant::fromValue(Money::fromWhole(500))},
-                             {QStringLiteral("d"), QDate(2030, number, 1)},
-                             {QStringLiteral("t"), QStringLiteral("Rata %1").arg(number)}});
-            for (int student = 0; student < count; ++student)
-                db->execute(QStringLiteral("insert into studenci (Imie, Nazwisko, status, Specjalnosc, RodzajPlatnosci, "
-                                           "DataUmowy) values ('Ewa', 'Nowak', 0, :s, 0, :d)"),
-                            {{QStringLiteral("s"), specialisation},
-                             {QStringLiteral("d"), QDate(2025, 9, 1).addDays(student % 30)}});
+                             {QStringLiteral("d"), QDate(2026, number, 10)},
+                             {QStringLiteral("t"), QStringLiteral("Rata %1").arg(number)},
+                             {QStringLiteral("ns"), owner.specialisation},
+                             {QStringLiteral("nk"), owner.field},
+                             {QStringLiteral("nt"), owner.mode}});
             transaction.commit();
         }
-
         SpecialisationChargeGeneration::Page page;
-        page.schemes = TuitionSchemes(*db).load(specialisation, {QStringLiteral("HR"), QStringLiteral("Z"),
-                                                                 QStringLiteral("N"), {}});
+        page.schemes = TuitionSchemes(*db).load(specialisation, owner);
         page.familyViewed = SchemeFamily::Standard;
         page.kindViewed = SchemeKind::Monthly;
+
         BalanceEngine balance(*db);
         QElapsedTimer clock;
         clock.start();
         const auto result = SpecialisationChargeGeneration(*db, balance).run(specialisation, page);
         const double seconds = std::max<qint64>(1, clock.elapsed()) / 1000.0;
-        std::printf("students_charged %d\n", result.studentsCharged);
-        std::printf("charges_added %d\n", result.chargesAdded);
-        std::printf("students_per_second %.0f\n", result.studentsCharged / seconds);
-        std::printf("seconds %.3f\n", seconds);
+        std::printf("charging.specialisation %s\n", qPrintable(owner.specialisation));
+        std::printf("charging.specialisation_students_charged %d\n", result.studentsCharged);
+        std::printf("charging.specialisation_charges_added %d\n", result.chargesAdded);
+        std::printf("charging.specialisation_students_per_second %.0f\n", result.studentsCharged / seconds);
+
+        // One student at a time, as the account page does it.
+        AccountHistory history(*db, QStringLiteral("bench"));
+        StudentChargeGeneration generation(*db, catalogue, history, balance);
+        std::vector<int> students;
+        SqlQuery query = db->prepare(QStringLiteral("select ID from studenci where Specjalnosc = :s and status = 0"));
+        query.bind(QStringLiteral("s"), specialisation).execute();
+        while (query.next() && int(students.size()) < singles)
+            students.push_back(query.toInt(0));
+        query.finish();
+        std::vector<double> times;
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int student : students) {
+            QElapsedTimer one;
+            one.start();
+            generation.write(generation.plan(student, now), true);
+            times.push_back(double(one.nsecsElapsed()) / 1e6);
+        }
+        if (!times.empty()) {
+            std::printf("charging.student_generation_ms %.2f\n", percentile(times, 0.5));
+            std::printf("charging.student_generation_ms_p95 %.2f\n", percentile(times, 0.95));
+        }
     } catch (const std::exception &failure) {
         std::fprintf(stderr, "%s\n", failure.what());
         return 1;
