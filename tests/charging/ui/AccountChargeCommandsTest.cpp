@@ -7,6 +7,7 @@
 #include "charging/ui/ManualChargeCommand.h"
 #include "charging/ui/PaymentDayCommand.h"
 #include "charging/ui/TfrmCzesneSemestr.h"
+#include "charging/ui/SemesterAmountsGrid.h"
 #include "charging/ui/TfrmCzesneStudenta.h"
 #include "charging/ui/TfrmDzienZaplaty.h"
 #include "charging/ui/TfrmNoweObciazenie.h"
@@ -348,41 +349,41 @@ TEST_F(AccountChargeCommandsTest, StudentTuitionRowsAreAddedChangedAndRemovedThr
     TfrmCzesneStudenta table(*db, student, person.interaction());
     const auto cells = [&table] {
         QStringList result;
-        for (const TextTableModel::Row &row : table.model()->rows())
+        for (const TextTableModel::Row &row : table.table()->model()->rows())
             result.append(row.cells.join(u'|'));
         return result;
     };
-    EXPECT_EQ(table.model()->rowCount(), 0) << "another student's rows are not shown";
-    EXPECT_TRUE(table.addButton()->isEnabled());
-    EXPECT_FALSE(table.changeButton()->isEnabled());
-    EXPECT_FALSE(table.removeButton()->isEnabled());
+    EXPECT_EQ(table.table()->model()->rowCount(), 0) << "another student's rows are not shown";
+    EXPECT_TRUE(table.table()->addButton()->isEnabled());
+    EXPECT_FALSE(table.table()->changeButton()->isEnabled());
+    EXPECT_FALSE(table.table()->removeButton()->isEnabled());
 
     person.fill = filling<TfrmCzesneSemestr>([](TfrmCzesneSemestr &dialog) {
         dialog.semesterField()->setCurrentText(QStringLiteral("II"));
         dialog.monthlyField()->setText(QStringLiteral("1000"));
         dialog.semesterAmountField()->setText(QStringLiteral("5 500,50"));
     });
-    QTest::mouseClick(table.addButton(), Qt::LeftButton);
+    QTest::mouseClick(table.table()->addButton(), Qt::LeftButton);
     EXPECT_EQ(cells(), QStringList{QString::fromUtf8("II|1\u00a0000,00|5\u00a0500,50|0,00")});
-    EXPECT_TRUE(table.changeButton()->isEnabled());
-    EXPECT_TRUE(table.removeButton()->isEnabled());
+    EXPECT_TRUE(table.table()->changeButton()->isEnabled());
+    EXPECT_TRUE(table.table()->removeButton()->isEnabled());
 
     person.fill = filling<TfrmCzesneSemestr>([](TfrmCzesneSemestr &dialog) {
         EXPECT_EQ(dialog.semesterField()->currentText(), QStringLiteral("II")) << "the current row is edited";
         dialog.yearlyField()->setText(QStringLiteral("11000"));
     });
-    QTest::mouseClick(table.changeButton(), Qt::LeftButton);
+    QTest::mouseClick(table.table()->changeButton(), Qt::LeftButton);
     EXPECT_EQ(cells(), QStringList{QString::fromUtf8("II|1\u00a0000,00|5\u00a0500,50|11\u00a0000,00")});
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from CzesneStudent where idstudent = :s"),
                      {{QStringLiteral("s"), student}})
                   .toInt(),
               1);
 
-    QTest::mouseClick(table.removeButton(), Qt::LeftButton);
-    EXPECT_EQ(table.model()->rowCount(), 0);
-    EXPECT_FALSE(table.changeButton()->isEnabled());
+    QTest::mouseClick(table.table()->removeButton(), Qt::LeftButton);
+    EXPECT_EQ(table.table()->model()->rowCount(), 0);
+    EXPECT_FALSE(table.table()->changeButton()->isEnabled());
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from CzesneStudent")).toInt(), 1) << "another student's row stays";
-    EXPECT_EQ(table.model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Miesięczne"));
+    EXPECT_EQ(table.table()->model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Miesięczne"));
 }
 
 } // namespace
