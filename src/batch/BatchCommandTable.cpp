@@ -2,6 +2,7 @@
 
 #include "batch/BalanceCommand.h"
 #include "batch/ChargesCommand.h"
+#include "batch/NumbersCommand.h"
 
 #include <algorithm>
 
@@ -22,6 +23,14 @@ const QList<BatchCommand> &commands()
           {QStringLiteral("replace-unpaid"), Kind::Flag},
           {QStringLiteral("today"), Kind::Text}},
          ChargesCommand::generate},
+        {QStringLiteral("numbers next"),
+         QStringLiteral("numbers next --kind invoice|note|credit|correction|note-correction --date RRRR-MM-DD"),
+         QStringLiteral("proponuje następny numer dokumentu danego rodzaju w roku podanej daty"),
+         {{QStringLiteral("kind"), Kind::Text}, {QStringLiteral("date"), Kind::Text}}, NumbersCommand::next},
+        {QStringLiteral("numbers check"),
+         QStringLiteral("numbers check --kind invoice|note|credit|correction|note-correction --year RRRR"),
+         QStringLiteral("sprawdza spójność numerów dokumentów danego rodzaju w roku (brakujące i powtórzone)"),
+         {{QStringLiteral("kind"), Kind::Text}, {QStringLiteral("year"), Kind::PositiveNumber}}, NumbersCommand::check},
     };
     return table;
 }
