@@ -28,8 +28,10 @@ QVariant statusValue(DocumentKind kind)
 
 QString condition(DocumentKind kind)
 {
+    // Written as a function of the column so that a year's documents are
+    // found through the date's index, not by scanning every invoice.
     if (kind == DocumentKind::Invoice)
-        return QStringLiteral("((status is null)or(status=''))");
+        return QStringLiteral("isnull(status,'')=''");
     return QStringLiteral("status='") + status(kind) + u'\'';
 }
 

@@ -16,7 +16,7 @@ QString status(DocumentKind kind);
 QVariant statusValue(DocumentKind kind);
 // A correction ('K', 'NK') is dated by its own date, the others by the payment's.
 bool isCorrection(DocumentKind kind);
-// The where-condition selecting the kind, e.g. "((status is null)or(status=''))".
+// The where-condition selecting the kind, e.g. "isnull(status,'')=''".
 QString condition(DocumentKind kind);
 // The column a document's year is read from: `datazaplaty` of the payment,
 // or `faktury.data` for the corrections.

@@ -42,7 +42,7 @@ TEST(DocumentNumberTextTest, KindsOfTheListsAndQueries)
         QString condition;
         QString dating;
     } expected[] = {
-        {DocumentKind::Invoice, "Faktury", "((status is null)or(status=''))", "datazaplaty"},
+        {DocumentKind::Invoice, "Faktury", "isnull(status,'')=''", "datazaplaty"},
         {DocumentKind::Correction, "Korekty", "status='K'", "faktury.data"},
         {DocumentKind::Note, "Noty", "status='N'", "datazaplaty"},
         {DocumentKind::NoteCorrection, "Korekty not", "status='NK'", "faktury.data"},
