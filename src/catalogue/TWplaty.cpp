@@ -5,6 +5,8 @@
 #include "core/DatabaseError.h"
 #include "core/ErrorLog.h"
 #include "core/SqlQuery.h"
+#include "invoicing/DocumentNumberTaken.h"
+#include "invoicing/DocumentNumbering.h"
 
 TWplaty::TWplaty(Database &database, TObciazenia &obciazenia, QString userName)
     : TBaza(database, QStringLiteral("select * from wplaty"), QStringLiteral("wpłat"),
@@ -27,8 +29,10 @@ int TWplaty::Dodaj(int idstudenta, int numerf, const QDateTime &data, const QStr
 {
     const QString title = zaco.left(titleLength);
     const QDate day = data.date();
-    const bool knownStatus = status == QLatin1String("K") || status == QLatin1String("N") || status == QLatin1String("U");
-    const QVariant documentStatus = knownStatus ? QVariant(status) : QVariant(QMetaType::fromType<QString>());
+    const DocumentKind kind = status == QLatin1String("N")   ? DocumentKind::Note
+                              : status == QLatin1String("U") ? DocumentKind::Credit
+                              : status == QLatin1String("K") ? DocumentKind::Correction
+                                                             : DocumentKind::Invoice;
     try {
         Database &db = database();
         Transaction transaction(db);
@@ -58,16 +62,11 @@ int TWplaty::Dodaj(int idstudenta, int numerf, const QDateTime &data, const QStr
                     {QStringLiteral("ni"), needInv},
                     {QStringLiteral("termin"), zterminem ? termin : 0},
                     {QStringLiteral("idw"), id}});
-        db.execute(QStringLiteral("insert into faktury (idwplaty,tytulem,numer,data,status,ktowys) "
-                                  "values (:id, :tyt, :nr, :da, :stat,:kto)"),
-                   {{QStringLiteral("id"), id},
-                    {QStringLiteral("tyt"), title},
-                    {QStringLiteral("nr"), numerf},
-                    {QStringLiteral("da"), day},
-                    {QStringLiteral("stat"), documentStatus},
-                    {QStringLiteral("kto"), m_userName}});
+        DocumentNumbering(db, m_userName).insertDocument({int(id), kind, numerf, day, title});
         transaction.commit();
         return int(id);
+    } catch (const DocumentNumberTaken &) {
+        throw;
     } catch (const std::exception &failure) {
         LogFailure(QStringLiteral("TWplaty.Dodaj"), failure);
         return -1;

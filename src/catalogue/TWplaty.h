@@ -22,8 +22,10 @@ public:
 
     // Creates the payment, its fields and its document in one transaction and
     // returns the new payment's id. On any failure nothing is left behind,
-    // the error goes to errorLog and the result is -1. `status` is the kind of
-    // document ("K", "N", "U"); anything else stores none.
+    // the error goes to errorLog and the result is -1 — except when another
+    // workstation has taken the document's number meanwhile: that throws
+    // DocumentNumberTaken, for the window to propose a number again. `status`
+    // is the kind of document ("K", "N", "U"); anything else is an invoice.
     int Dodaj(int idstudenta, int numerf, const QDateTime &data, const QString &sposob, const QString &zaco,
               int lcid, int idtranszy, Money kwota, bool zterminem, int termin, const QString &status);
     // Removes the student's payment, frees its charges and deletes its

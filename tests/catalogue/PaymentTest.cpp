@@ -1,5 +1,7 @@
 #include "CatalogueFixture.h"
 
+#include "invoicing/DocumentNumberTaken.h"
+
 #include <stdexcept>
 
 namespace {
@@ -20,9 +22,9 @@ protected:
             db->execute(QString::fromUtf8(statement));
     }
 
-    int add(int student, const QString &title, const QString &status, bool zterminem = true)
+    int add(int student, const QString &title, const QString &status, bool zterminem = true, int number = 17)
     {
-        return obiekty->Wplaty.Dodaj(student, 17, QDateTime(QDate(2024, 5, 6), QTime(14, 25)),
+        return obiekty->Wplaty.Dodaj(student, number, QDateTime(QDate(2024, 5, 6), QTime(14, 25)),
                                      QStringLiteral("Przelew"), title, 1045, 0, Money::fromCents(123456), zterminem,
                                      14, status);
     }
@@ -69,8 +71,9 @@ TEST_F(PaymentTest, DocumentStatusIsKeptOnlyForKnownKinds)
         const char *status;
         const char *stored; // nullptr: NULL
     };
+    int number = 17;
     for (const Case c : {Case{"N", "N"}, Case{"U", "U"}, Case{"K", "K"}, Case{"", nullptr}, Case{"X", nullptr}}) {
-        const int idw = add(1, QStringLiteral("Czesne"), QString::fromUtf8(c.status));
+        const int idw = add(1, QStringLiteral("Czesne"), QString::fromUtf8(c.status), true, ++number);
         ASSERT_GT(idw, 0);
         const QVariant stored = documentColumn(idw, QStringLiteral("status"));
         if (c.stored)
@@ -92,13 +95,21 @@ TEST_F(PaymentTest, LongTitlesAreCutToTwoHundredFiftyCharacters)
 TEST_F(PaymentTest, StudentsWithoutAPayerOrInvoiceFlagGiveZero)
 {
     for (int student : {2, 3}) {
-        const int idw = add(student, QStringLiteral("Czesne"), QString(), false);
+        const int idw = add(student, QStringLiteral("Czesne"), QString(), false, 17 + student);
         ASSERT_GT(idw, 0);
         EXPECT_EQ(paymentColumn(idw, QStringLiteral("idplatnika")).toInt(), 0) << student;
         EXPECT_FALSE(paymentColumn(idw, QStringLiteral("idplatnika")).isNull()) << student;
         EXPECT_FALSE(SqlValue::toBool(paymentColumn(idw, QStringLiteral("NeedInv")))) << student;
         EXPECT_EQ(paymentColumn(idw, QStringLiteral("termin")).toInt(), 0) << student; // no term asked
     }
+}
+
+TEST_F(PaymentTest, ANumberTakenMeanwhileIsRefusedAndLeavesNoPayment)
+{
+    ASSERT_GT(add(1, QStringLiteral("Czesne"), QString()), 0);
+    EXPECT_THROW(add(2, QStringLiteral("Czesne"), QString()), DocumentNumberTaken);
+    EXPECT_EQ(count(QStringLiteral("wplaty")), 1);
+    EXPECT_GT(add(2, QStringLiteral("Odsetki"), QStringLiteral("N")), 0) << "another kind has its own sequence";
 }
 
 TEST_F(PaymentTest, AFailedDocumentLeavesNoPaymentAndIsLogged)
