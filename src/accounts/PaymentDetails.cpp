@@ -2,6 +2,7 @@
 
 #include "core/Database.h"
 #include "core/SqlQuery.h"
+#include "invoicing/PaymentDocuments.h"
 
 namespace {
 
@@ -17,21 +18,6 @@ QString payerName(Database &database, int idplatnika)
 
 } // namespace
 
-QString PaymentDetails::documentKindName(const QString &status)
-{
-    if (status.isEmpty())
-        return QStringLiteral("Faktura");
-    if (status == QStringLiteral("N"))
-        return QStringLiteral("Nota odsetkowa");
-    if (status == QStringLiteral("U"))
-        return QStringLiteral("Nota uznaniowa");
-    if (status == QStringLiteral("K"))
-        return QStringLiteral("Faktura korygująca");
-    if (status == QStringLiteral("NK"))
-        return QStringLiteral("Nota korygująca");
-    return status;
-}
-
 PaymentDetails PaymentDetails::read(Database &database, int idw)
 {
     struct PaymentRow
@@ -40,15 +26,13 @@ PaymentDetails PaymentDetails::read(Database &database, int idw)
         int idodbiorcy;
         int recipientRole;
         int tranche;
-        bool withTerm;
-        int termDays;
     };
     PaymentDetails details;
     PaymentRow row{};
     {
         SqlQuery payment = database.prepare(QStringLiteral(
             "select IDW, DataZaplaty, DataWystawieniaFaktury, idplatnika, idodbiorcy, tytulOdbiorca, idtranszy, "
-            "zterminem, termin, Sposob from wplaty where IDW = :w"));
+            "Sposob from wplaty where IDW = :w"));
         payment.bind(QStringLiteral("w"), idw).execute();
         if (!payment.next())
             return details;
@@ -57,8 +41,8 @@ PaymentDetails PaymentDetails::read(Database &database, int idw)
         const QDate issued = payment.date(2);
         if (issued.isValid() && issued != details.paymentDate)
             details.issueDate = issued;
-        details.form = payment.text(9);
-        row = {payment.toInt(3), payment.toInt(4), payment.toInt(5), payment.toInt(6), payment.toBool(7), payment.toInt(8)};
+        details.form = payment.text(7);
+        row = {payment.toInt(3), payment.toInt(4), payment.toInt(5), payment.toInt(6)};
     }
     details.payer = payerName(database, row.idplatnika);
     const QString recipient = payerName(database, row.idodbiorcy);
@@ -70,16 +54,11 @@ PaymentDetails PaymentDetails::read(Database &database, int idw)
                                       : QString();
     if (details.tranche.isEmpty())
         details.tranche = QStringLiteral("[Wpłata własna]");
-    SqlQuery document = database.prepare(
-        QStringLiteral("select top 1 Numer, status, data from faktury where IDWplaty = :w "
-                       "and (status is null or status in ('N', 'U')) order by IDFaktury"));
-    document.bind(QStringLiteral("w"), idw).execute();
-    if (document.next()) {
-        details.documentNumber = document.text(0);
-        details.documentKind = documentKindName(document.text(1));
-        details.documentDate = document.date(2);
-        if (document.isNull(1) && row.withTerm)
-            details.term = QStringLiteral("Termin płatności: ") + QString::number(row.termDays) + QStringLiteral(" dni.");
+    if (const std::optional<PaymentDocuments::Line> line = PaymentDocuments(database).documentLine(idw)) {
+        details.documentCaption = line->caption.trimmed();
+        details.documentNumber = line->number;
+        details.documentDate = line->document.date;
+        details.term = line->term;
     }
     return details;
 }

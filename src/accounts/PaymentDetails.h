@@ -10,7 +10,10 @@ class Database;
 struct PaymentDetails
 {
     int idw = 0;
-    QString documentKind;
+    // The first of the payment's note-correction, correction, note, credit
+    // note and invoice: its caption ("Faktura numer: ", "NOTA ODSETKOWA", …)
+    // and number ("5/1234/P/2025"); both empty without a document.
+    QString documentCaption;
     QString documentNumber;
     QDate documentDate;
     QDate paymentDate;
@@ -26,6 +29,4 @@ struct PaymentDetails
 
     // Nothing (idw 0) when the payment does not exist.
     static PaymentDetails read(Database &database, int idw);
-    // The document kind of a `faktury.status`.
-    static QString documentKindName(const QString &status);
 };

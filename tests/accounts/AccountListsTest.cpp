@@ -110,7 +110,8 @@ TEST_F(PaymentDetailsTest, ReadsPayerRecipientTrancheAndDocumentOfOnePayment)
                                  "zterminem = 1, termin = 14, Sposob = 'Przelew' where IDW = :w"),
                   {{QStringLiteral("p"), payer}, {QStringLiteral("o"), recipient}, {QStringLiteral("t"), tranche},
                    {QStringLiteral("w"), idw}});
-    m_db->execute(QStringLiteral("insert into faktury (IDWplaty, Numer, data) values (:w, '12/2026', :d)"),
+    m_db->execute(QStringLiteral("update studenci set NumerAlbumu = '30007' where ID = :s"), {{QStringLiteral("s"), student}});
+    m_db->execute(QStringLiteral("insert into faktury (IDWplaty, Numer, data) values (:w, 12, :d)"),
                   {{QStringLiteral("w"), idw}, {QStringLiteral("d"), QDate(2026, 2, 3)}});
 
     const PaymentDetails details = PaymentDetails::read(*m_db, idw);
@@ -120,8 +121,8 @@ TEST_F(PaymentDetailsTest, ReadsPayerRecipientTrancheAndDocumentOfOnePayment)
     EXPECT_EQ(details.recipient, QStringLiteral("Firma Beta (Nabywca)"));
     EXPECT_EQ(details.tranche, QStringLiteral("Transza I"));
     EXPECT_EQ(details.form, QStringLiteral("Przelew"));
-    EXPECT_EQ(details.documentKind, QStringLiteral("Faktura"));
-    EXPECT_EQ(details.documentNumber, QStringLiteral("12/2026"));
+    EXPECT_EQ(details.documentCaption, QStringLiteral("Faktura numer:"));
+    EXPECT_EQ(details.documentNumber, QStringLiteral("12/30007/P/2026"));
     EXPECT_EQ(details.term, QStringLiteral("Termin płatności: 14 dni."));
     EXPECT_EQ(PaymentDetails::read(*m_db, idw + 100).idw, 0);
 }

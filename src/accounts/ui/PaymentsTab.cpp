@@ -19,6 +19,7 @@ PaymentsTab::PaymentsTab(Database &database, QWidget *parent)
     : AccountListTab(QStringLiteral("Dokument wpłaty"), missingAdd, parent)
     , m_database(database)
     , m_document(new QLabel(details()))
+    , m_number(new QLabel(details()))
     , m_documentDate(new QLabel(details()))
     , m_paymentDate(new QLabel(details()))
     , m_issueDate(new QLabel(details()))
@@ -32,6 +33,7 @@ PaymentsTab::PaymentsTab(Database &database, QWidget *parent)
     auto *form = new QFormLayout(details());
     form->setLabelAlignment(Qt::AlignRight);
     form->addRow(QStringLiteral("Dokument:"), m_document);
+    form->addRow(QStringLiteral("Numer:"), m_number);
     form->addRow(QStringLiteral("Data dokumentu:"), m_documentDate);
     form->addRow(QStringLiteral("Data zapłaty:"), m_paymentDate);
     form->addRow(QStringLiteral("Data wystawienia:"), m_issueDate);
@@ -40,7 +42,7 @@ PaymentsTab::PaymentsTab(Database &database, QWidget *parent)
     form->addRow(QStringLiteral("Odbiorca:"), m_recipient);
     form->addRow(QStringLiteral("Transza:"), m_tranche);
     form->addRow(QString(), m_term);
-    for (QLabel *label : {m_payer, m_recipient, m_tranche})
+    for (QLabel *label : {m_document, m_payer, m_recipient, m_tranche})
         label->setWordWrap(true);
     details()->setMinimumWidth(300);
 
@@ -55,8 +57,8 @@ void PaymentsTab::showDetails(int idw)
     this->details()->setVisible(details.idw != 0);
     if (details.idw == 0)
         return;
-    m_document->setText(details.documentNumber.isEmpty() ? details.documentKind
-                                                         : details.documentKind + QStringLiteral(" nr ") + details.documentNumber);
+    m_document->setText(details.documentCaption);
+    m_number->setText(details.documentNumber);
     m_documentDate->setText(PolishDates::dateInWords(details.documentDate));
     m_paymentDate->setText(PolishDates::dateInWords(details.paymentDate));
     m_issueDate->setText(PolishDates::dateInWords(details.issueDate));

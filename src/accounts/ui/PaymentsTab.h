@@ -19,6 +19,7 @@ private:
 
     Database &m_database;
     QLabel *m_document;
+    QLabel *m_number;
     QLabel *m_documentDate;
     QLabel *m_paymentDate;
     QLabel *m_issueDate;
