@@ -22,6 +22,7 @@
 #include "core/PolishDates.h"
 #include "core/StudentRegister.h"
 #include "datamodule/TdaneDB.h"
+#include "invoicing/ui/DiagnosticsPage.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -65,7 +66,7 @@ const PageName pageNames[Tmain::PageCount] = {
     {"Poczekalnia", "Poczekalnia", "poczekalnia nieprzypisanych wpływów z wyciągów"},
     {"bilans", "Bilans", "rejestry wyciągów i bilans miesięczny"},
     {"szukaj f", "Wystawione faktury", "lista i wyszukiwanie wystawionych faktur"},
-    {"diagnostyka", "Diagnostyka", "diagnostyka numeracji faktur i obciążeń"},
+    {"diagnostyka", "Diagnostyka", nullptr},
     {"pulpit", "Orvenda", nullptr},
     {"serwis", "Serwis", "wiadomości do serwisu"},
 };
@@ -193,6 +194,16 @@ void Tmain::buildPages(Database &database)
             m_interestRates = new InterestRatePage(database, m_additionalTabs);
             m_additionalTabs->addTab(m_interestRates, QStringLiteral("Oprocentowanie"));
             titled->content()->addWidget(m_additionalTabs);
+            page = titled;
+            break;
+        }
+        case Diagnostyka: {
+            auto *titled = new TitledPage(QString::fromUtf8(name.objectName), QString::fromUtf8(name.caption));
+            titled->content()->addWidget(
+                new DiagnosticsPage(database, DeskTexts::connectionValue(m_connectionString, QStringLiteral("Data Source")),
+                                    DeskTexts::connectionValue(m_connectionString, QStringLiteral("Initial Catalog")),
+                                    m_now.date(), titled),
+                1);
             page = titled;
             break;
         }
