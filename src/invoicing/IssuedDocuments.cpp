@@ -1,5 +1,6 @@
 #include "invoicing/IssuedDocuments.h"
 
+#include "core/AccountDisplay.h"
 #include "core/Database.h"
 #include "core/SqlQuery.h"
 
@@ -188,23 +189,22 @@ IssuedDocuments::accountingDocuments(const QDate &from, const QDate &to, bool on
     Listing<AccountingDocument> listing;
     QList<Unfilled> unfilled;
     while (query.next()) {
-        AccountingDocument document;
-        document.studentId = query.toInt(1);
-        if (!registered.contains(document.studentId))
+        if (!registered.contains(query.toInt(1)))
             continue;
+        AccountingDocument &document = listing.rows.emplaceBack();
+        document.studentId = query.toInt(1);
         document.numer = query.toInt(2);
         document.parties = {query.text(3), query.text(4), query.text(5)};
         document.tytulem = query.text(6);
         document.kwota = query.money(7);
-        document.lcid = query.value(8);
+        document.currency = AccountDisplay::currencyOf(query.value(8));
         document.sposob = query.text(9);
         document.dataZaplaty = query.date(10);
         document.data = query.date(11);
         document.dataWystawienia = query.date(12);
         if (!complete(document.parties))
-            unfilled.append({listing.rows.size(), query.toInt(0), query.toInt(13), query.toInt(14)});
+            unfilled.append({listing.rows.size() - 1, query.toInt(0), query.toInt(13), query.toInt(14)});
         listing.sum += document.kwota;
-        listing.rows.append(std::move(document));
     }
     fillParties(m_database, listing.rows, unfilled,
                 QStringLiteral("update faktury set Student = :s, Platnik = :p, Odbiorca = :o where IDFaktury = :id"));
@@ -237,7 +237,7 @@ IssuedDocuments::Listing<IssuedDocuments::ProForma> IssuedDocuments::proFormaInv
         invoice.numer = query.text(2);
         invoice.parties = {query.text(3), query.text(4), query.text(5)};
         invoice.wartosc = query.money(6);
-        invoice.lcid = query.value(7);
+        invoice.currency = AccountDisplay::currencyOf(query.value(7));
         invoice.sposob = query.text(8);
         invoice.data = query.date(9);
         invoice.zaplacona = query.toBool(10);

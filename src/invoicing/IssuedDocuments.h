@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/CurrencyFormat.h"
 #include "core/Money.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
-#include <QVariant>
 
 class Database;
 
@@ -32,7 +32,7 @@ public:
         Parties parties;
         QString tytulem;
         Money kwota;
-        QVariant lcid;
+        int currency = defaultCurrencyLcid; // the lcid of the amount's currency
         QString sposob;
         QDate dataZaplaty;
         QDate data;            // the document date
@@ -45,7 +45,7 @@ public:
         QString numer; // the printed number
         Parties parties;
         Money wartosc;
-        QVariant lcid;
+        int currency = defaultCurrencyLcid;
         QString sposob;
         QDate data;
         bool zaplacona = false;

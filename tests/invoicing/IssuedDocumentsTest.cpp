@@ -139,7 +139,7 @@ TEST_F(IssuedDocumentsTest, ADocumentCarriesWhatTheListShows)
     EXPECT_EQ(row.numer, 17);
     EXPECT_EQ(row.tytulem, QStringLiteral("Opłata za legitymację"));
     EXPECT_EQ(row.kwota, Money::fromCents(5005));
-    EXPECT_EQ(row.lcid.toInt(), 1031);
+    EXPECT_EQ(row.currency, 1031);
     EXPECT_EQ(row.sposob, QStringLiteral("Gotówka"));
     EXPECT_EQ(row.dataZaplaty, QDate(2025, 4, 2));
     EXPECT_EQ(row.data, QDate(2025, 4, 3));

@@ -1,0 +1,261 @@
+#include "invoicing/ui/IssuedDocumentsPage.h"
+
+#include "accounts/ui/CommandErrors.h"
+#include "core/AccountDisplay.h"
+#include "core/CurrencyFormat.h"
+#include "invoicing/IssuedDocuments.h"
+#include "invoicing/ui/IssuedDocumentsTab.h"
+#include "ui/BusyCursor.h"
+#include "ui/PendingCommand.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QHash>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <utility>
+#include <variant>
+
+namespace {
+
+using AccountingDocument = IssuedDocuments::AccountingDocument;
+using ProForma = IssuedDocuments::ProForma;
+
+// A column of a document list: its heading and width in the workbook and
+// the typed value, from which the grid's text comes.
+template <typename Row>
+struct Column
+{
+    XlsxTable::Column heading;
+    std::function<XlsxTable::Cell(const Row &)> value;
+    // Set for amounts: shown in the row's currency and aligned right.
+    std::function<int(const Row &)> currency = {};
+};
+
+// The grid's texts of typed cells. A year's list repeats the same days and
+// amounts thousands of times: each is formatted once and its text shared.
+class CellTexts
+{
+public:
+    QString operator()(const XlsxTable::Cell &cell, int currency)
+    {
+        if (const auto *amount = std::get_if<Money>(&cell)) {
+            QString &text = m_amounts[{currency, amount->units()}];
+            if (text.isNull())
+                text = CurrFormatFromLCID(currency, *amount);
+            return text;
+        }
+        if (const auto *day = std::get_if<QDate>(&cell)) {
+            if (!day->isValid())
+                return {};
+            QString &text = m_days[day->toJulianDay()];
+            if (text.isNull())
+                text = day->toString(QStringLiteral("dd.MM.yyyy"));
+            return text;
+        }
+        if (const auto *number = std::get_if<qint64>(&cell))
+            return QString::number(*number);
+        if (const auto *text = std::get_if<QString>(&cell))
+            return *text;
+        return {};
+    }
+
+private:
+    QHash<std::pair<int, qint64>, QString> m_amounts; // by currency and units
+    QHash<qint64, QString> m_days;
+};
+
+const QList<Column<AccountingDocument>> &accountingColumns()
+{
+    using R = AccountingDocument;
+    static const QList<Column<R>> columns = {
+        {{QStringLiteral("Numer"), 8}, [](const R &r) { return qint64(r.numer); }},
+        {{QStringLiteral("Student"), 40}, [](const R &r) { return r.parties.student; }},
+        {{QStringLiteral("Płatnik"), 30}, [](const R &r) { return r.parties.platnik; }},
+        {{QStringLiteral("Odbiorca"), 30}, [](const R &r) { return r.parties.odbiorca; }},
+        {{QStringLiteral("Tytułem"), 40}, [](const R &r) { return r.tytulem; }},
+        {{QStringLiteral("Kwota"), 14}, [](const R &r) { return r.kwota; }, [](const R &r) { return r.currency; }},
+        {{QStringLiteral("Sposób"), 12}, [](const R &r) { return r.sposob; }},
+        {{QStringLiteral("Data zapłaty"), 12}, [](const R &r) { return r.dataZaplaty; }},
+        {{QStringLiteral("Data"), 12}, [](const R &r) { return r.data; }},
+        {{QStringLiteral("Data wystawienia"), 16}, [](const R &r) { return r.dataWystawienia; }},
+    };
+    return columns;
+}
+
+const QList<Column<ProForma>> &proFormaColumns()
+{
+    using R = ProForma;
+    static const QList<Column<R>> columns = {
+        {{QStringLiteral("Numer"), 18}, [](const R &r) { return r.numer; }},
+        {{QStringLiteral("Student"), 40}, [](const R &r) { return r.parties.student; }},
+        {{QStringLiteral("Płatnik"), 30}, [](const R &r) { return r.parties.platnik; }},
+        {{QStringLiteral("Odbiorca"), 30}, [](const R &r) { return r.parties.odbiorca; }},
+        {{QStringLiteral("Wartość"), 14}, [](const R &r) { return r.wartosc; }, [](const R &r) { return r.currency; }},
+        {{QStringLiteral("Sposób"), 12}, [](const R &r) { return r.sposob; }},
+        {{QStringLiteral("Data"), 12}, [](const R &r) { return r.data; }},
+        {{QStringLiteral("Zapłacona"), 10}, [](const R &r) { return AccountDisplay::yesNo(r.zaplacona); }},
+        {{QStringLiteral("Data zapłaty"), 12}, [](const R &r) { return r.dataZaplaty; }},
+    };
+    return columns;
+}
+
+template <typename Row>
+IssuedDocumentsTab *tabOf(const QString &caption, const QList<Column<Row>> &columns, QWidget *parent)
+{
+    QList<XlsxTable::Column> headings;
+    QList<int> amounts;
+    for (qsizetype index = 0; index < columns.size(); ++index) {
+        headings.append(columns.at(index).heading);
+        if (columns.at(index).currency)
+            amounts.append(int(index));
+    }
+    return new IssuedDocumentsTab(caption, headings, amounts, parent);
+}
+
+template <typename Row>
+void showListing(IssuedDocumentsTab &tab, const QList<Column<Row>> &columns, IssuedDocuments::Listing<Row> listing)
+{
+    const auto documents = std::make_shared<const QList<Row>>(std::move(listing.rows));
+    CellTexts texts;
+    QList<TextTableModel::Row> rows;
+    rows.reserve(documents->size());
+    for (const Row &document : *documents) {
+        QStringList cells;
+        cells.reserve(columns.size());
+        for (const Column<Row> &column : columns)
+            cells.append(texts(column.value(document), column.currency ? column.currency(document) : defaultCurrencyLcid));
+        rows.append({document.studentId, std::move(cells)});
+    }
+    tab.setRows(std::move(rows), QStringLiteral("Suma: ") + CurrFormatFromLCID(defaultCurrencyLcid, listing.sum),
+                [documents, columns](XlsxTable &table) {
+                    for (const Row &document : *documents) {
+                        QList<XlsxTable::Cell> cells;
+                        cells.reserve(columns.size());
+                        for (const Column<Row> &column : columns)
+                            cells.append(column.value(document));
+                        table.addRow(std::move(cells));
+                    }
+                });
+}
+
+QDateEdit *datePicker(QWidget *parent)
+{
+    auto *picker = new QDateEdit(parent);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    return picker;
+}
+
+} // namespace
+
+IssuedDocumentsPage::IssuedDocumentsPage(Database &database, QWidget *parent)
+    : QWidget(parent)
+    , m_database(database)
+    , m_chooseFile([](QWidget *parent) {
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Zapisz"), QString(),
+                                            QStringLiteral("Skoroszyt programu Excel (*.xlsx)"));
+    })
+    , m_from(datePicker(this))
+    , m_to(datePicker(this))
+    , m_onlyWithTerm(new QCheckBox(QStringLiteral("Tylko z terminem płatności"), this))
+    , m_hidePaid(new QCheckBox(QStringLiteral("Ukryj opłacone"), this))
+    , m_show(new QPushButton(QStringLiteral("Pokaż"), this))
+    , m_search(new QLineEdit(this))
+    , m_tabs(new QTabWidget(this))
+    , m_accounting(tabOf(QStringLiteral("Faktury księgowe"), accountingColumns(), m_tabs))
+    , m_proForma(tabOf(QStringLiteral("Faktury pro-forma"), proFormaColumns(), m_tabs))
+    , m_save(new QPushButton(QStringLiteral("Zapisz..."), this))
+    , m_print(new QPushButton(QStringLiteral("Drukuj raport"), this))
+{
+    m_tabs->addTab(m_accounting, QStringLiteral("Faktury księgowe"));
+    m_tabs->addTab(m_proForma, QStringLiteral("Faktury pro-forma"));
+    PendingCommand::mark(*m_print, QStringLiteral("wydruk listy (raporty)"));
+
+    auto *period = new QHBoxLayout;
+    period->addWidget(new QLabel(QStringLiteral("Od:"), this));
+    period->addWidget(m_from);
+    period->addWidget(new QLabel(QStringLiteral("Do:"), this));
+    period->addWidget(m_to);
+    period->addSpacing(12);
+    period->addWidget(m_onlyWithTerm);
+    period->addWidget(m_hidePaid);
+    period->addWidget(m_show);
+    period->addStretch(1);
+    auto *search = new QHBoxLayout;
+    search->addWidget(new QLabel(QStringLiteral("Wyszukaj fakturę:"), this));
+    search->addWidget(m_search);
+    search->addStretch(1);
+    auto *commands = new QHBoxLayout;
+    commands->addWidget(m_save);
+    commands->addWidget(m_print);
+    commands->addStretch(1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(period);
+    layout->addLayout(search);
+    layout->addWidget(m_tabs, 1);
+    layout->addLayout(commands);
+
+    connect(m_show, &QPushButton::clicked, this, &IssuedDocumentsPage::refresh);
+    connect(m_onlyWithTerm, &QCheckBox::toggled, this, &IssuedDocumentsPage::refresh);
+    connect(m_hidePaid, &QCheckBox::toggled, this, &IssuedDocumentsPage::refresh);
+    connect(m_search, &QLineEdit::textEdited, this, [this](const QString &text) { visibleTab()->locate(text); });
+    connect(m_save, &QPushButton::clicked, this, &IssuedDocumentsPage::saveVisible);
+    for (IssuedDocumentsTab *tab : {m_accounting, m_proForma})
+        connect(tab, &IssuedDocumentsTab::studentChosen, this, &IssuedDocumentsPage::studentChosen);
+}
+
+void IssuedDocumentsPage::pageShown()
+{
+    if (m_shownBefore)
+        return;
+    m_shownBefore = true;
+    const int year = m_today().year();
+    m_from->setDate(QDate(year, 1, 1));
+    m_to->setDate(QDate(year, 12, 31));
+    m_tabs->setCurrentWidget(m_accounting);
+}
+
+IssuedDocumentsTab *IssuedDocumentsPage::visibleTab() const
+{
+    return m_tabs->currentWidget() == m_proForma ? m_proForma : m_accounting;
+}
+
+void IssuedDocumentsPage::refresh()
+{
+    BusyCursor busy;
+    // The rows shown go first, so that a year's list is not held twice.
+    for (IssuedDocumentsTab *tab : {m_accounting, m_proForma})
+        tab->setRows({}, QString(), {});
+    try {
+        IssuedDocuments documents(m_database);
+        auto accounting = documents.accountingDocuments(m_from->date(), m_to->date(), m_onlyWithTerm->isChecked());
+        auto proForma = documents.proFormaInvoices(m_from->date(), m_to->date(), m_hidePaid->isChecked());
+        showListing(*m_accounting, accountingColumns(), std::move(accounting));
+        showListing(*m_proForma, proFormaColumns(), std::move(proForma));
+    } catch (const std::exception &error) {
+        m_interaction.warn(this, CommandErrors::caption, CommandErrors::textOf(error));
+    }
+}
+
+void IssuedDocumentsPage::saveVisible()
+{
+    QString path = m_chooseFile(this);
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
+        path += QStringLiteral(".xlsx");
+    try {
+        visibleTab()->workbook().save(path);
+    } catch (const XlsxTable::Error &error) {
+        m_interaction.warn(this, CommandErrors::caption, QString::fromUtf8(error.what()));
+    }
+}
