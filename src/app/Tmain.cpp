@@ -23,6 +23,7 @@
 #include "core/StudentRegister.h"
 #include "datamodule/TdaneDB.h"
 #include "invoicing/ui/DiagnosticsPage.h"
+#include "invoicing/ui/IssuedDocumentsPage.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -65,7 +66,7 @@ const PageName pageNames[Tmain::PageCount] = {
     {"str_sty", "Stypendia", "stypendia"},
     {"Poczekalnia", "Poczekalnia", "poczekalnia nieprzypisanych wpływów z wyciągów"},
     {"bilans", "Bilans", "rejestry wyciągów i bilans miesięczny"},
-    {"szukaj f", "Wystawione faktury", "lista i wyszukiwanie wystawionych faktur"},
+    {"szukaj f", "Wystawione faktury", nullptr},
     {"diagnostyka", "Diagnostyka", nullptr},
     {"pulpit", "Orvenda", nullptr},
     {"serwis", "Serwis", "wiadomości do serwisu"},
@@ -138,6 +139,10 @@ Tmain::Tmain(const SessionInfo &session, const QString &connectionString, Databa
     connect(m_batchTimer, &QTimer::timeout, this, &Tmain::batchRunDue);
 
     qApp->installEventFilter(m_focusHighlighter);
+    connect(strony, &QStackedWidget::currentChanged, this, [this](int index) {
+        if (index == SzukajFaktur)
+            m_issuedDocuments->pageShown();
+    });
     strony->setCurrentIndex(Pulpit);
 }
 
@@ -194,6 +199,14 @@ void Tmain::buildPages(Database &database)
             m_interestRates = new InterestRatePage(database, m_additionalTabs);
             m_additionalTabs->addTab(m_interestRates, QStringLiteral("Oprocentowanie"));
             titled->content()->addWidget(m_additionalTabs);
+            page = titled;
+            break;
+        }
+        case SzukajFaktur: {
+            auto *titled = new TitledPage(QString::fromUtf8(name.objectName), QString::fromUtf8(name.caption));
+            m_issuedDocuments = new IssuedDocumentsPage(database, titled);
+            titled->content()->addWidget(m_issuedDocuments, 1);
+            connect(m_issuedDocuments, &IssuedDocumentsPage::studentChosen, this, &Tmain::openStudent);
             page = titled;
             break;
         }

@@ -14,6 +14,7 @@ class DeskPage;
 class FocusHighlighter;
 class HolidaysPage;
 class InterestRatePage;
+class IssuedDocumentsPage;
 class NavigationBar;
 class QComboBox;
 class QLabel;
@@ -69,6 +70,7 @@ public:
     AccountPage *accountPage() const { return m_accountPage; }
     StudentSearchPanel *searchPanel() const { return m_searchPanel; }
     TuitionPage *tuitionPage() const { return m_tuition; }
+    IssuedDocumentsPage *issuedDocumentsPage() const { return m_issuedDocuments; }
 
     // The size the window opens at on a screen with `available` room: roomy
     // on a large screen, never larger than the screen.
@@ -170,6 +172,7 @@ private:
     StudentSearchPanel *m_searchPanel = nullptr;
     AccountPage *m_accountPage = nullptr;
     TuitionPage *m_tuition = nullptr;
+    IssuedDocumentsPage *m_issuedDocuments = nullptr;
     StudentRegister *m_studenci = nullptr;
     QTimer *m_batchTimer = nullptr;
     FocusHighlighter *m_focusHighlighter = nullptr;

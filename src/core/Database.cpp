@@ -65,6 +65,8 @@ std::unique_ptr<Database> Database::openSqlite(const QString &filePath)
         throw DatabaseError(QStringLiteral("Nie można przygotować połączenia z bazą %1.").arg(filePath));
     database->executeNative(QStringLiteral("PRAGMA journal_mode=WAL"));
     database->executeNative(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    // Reading the file through memory mapping spares a copy of every page read.
+    database->executeNative(QStringLiteral("PRAGMA mmap_size=268435456"));
     return database;
 }
 

@@ -2,7 +2,9 @@
 
 #include "accounts/ChargeDetails.h"
 #include "accounts/ui/CommandErrors.h"
+#include "invoicing/ui/InvoiceTitleCommand.h"
 #include "ui/MarkupListWidget.h"
+#include "ui/UserInteraction.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -31,6 +33,7 @@ ChargesTab::ChargesTab(Kind kind, Database &database, QWidget *parent)
     , m_trancheName(new QLabel(details()))
     , m_trancheChoice(new QComboBox(details()))
     , m_setTranche(new QPushButton(QStringLiteral("Przypisz transzę"), details()))
+    , m_invoiceTitle(new QPushButton(QStringLiteral("Tytuł na fakturze..."), details()))
 {
     list()->setObjectName(kind == Kind::Zaleglosci ? QStringLiteral("ListaZaleglosci") : QStringLiteral("ListaObciazen"));
     m_due->setCalendarPopup(true);
@@ -55,6 +58,7 @@ ChargesTab::ChargesTab(Kind kind, Database &database, QWidget *parent)
         form->addRow(QStringLiteral("Transza:"), tranche);
         m_trancheName->hide();
     }
+    form->addRow(QString(), m_invoiceTitle);
     details()->setMinimumWidth(320);
 
     connect(list(), &MarkupListWidget::selectedIdChanged, this, &ChargesTab::showDetails);
@@ -63,13 +67,18 @@ ChargesTab::ChargesTab(Kind kind, Database &database, QWidget *parent)
     connect(m_due, &QDateEdit::dateChanged, this, [this] { m_dueEdited = true; });
     connect(m_due, &QDateEdit::editingFinished, this, &ChargesTab::saveFields);
     connect(m_setTranche, &QPushButton::clicked, this, &ChargesTab::saveTranche);
+    connect(m_invoiceTitle, &QPushButton::clicked, this, [this] {
+        if (m_editable && m_chargeId != 0)
+            InvoiceTitleCommand::run(m_database, m_chargeId, UserInteraction::standard(), this);
+    });
 }
 
 void ChargesTab::setAddCommands(const AccountCommands::AddCommands &state)
 {
     AccountListTab::setAddCommands(state);
     m_editable = state.enabled;
-    for (QWidget *field : std::initializer_list<QWidget *>{m_title, m_amount, m_due, m_trancheChoice, m_setTranche})
+    for (QWidget *field :
+         std::initializer_list<QWidget *>{m_title, m_amount, m_due, m_trancheChoice, m_setTranche, m_invoiceTitle})
         field->setEnabled(state.enabled);
 }
 

@@ -30,6 +30,8 @@ public:
     QDate shownDue() const;
     QComboBox *trancheChoice() const { return m_trancheChoice; }
     QPushButton *trancheButton() const { return m_setTranche; }
+    // "Tytuł na fakturze...": what invoices print for the charge.
+    QPushButton *invoiceTitleButton() const { return m_invoiceTitle; }
 
     void setStudent(int studentId) { m_studentId = studentId; }
     // Editing the charge follows the account's add commands as "Dodaj..." does.
@@ -57,4 +59,5 @@ private:
     QLabel *m_trancheName;
     QComboBox *m_trancheChoice;
     QPushButton *m_setTranche;
+    QPushButton *m_invoiceTitle;
 };
