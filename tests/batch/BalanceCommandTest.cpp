@@ -11,19 +11,6 @@
 
 namespace {
 
-// Reads back what the program wrote to a temporary stream.
-QString contents(std::FILE *file)
-{
-    std::fflush(file);
-    std::rewind(file);
-    QByteArray text;
-    char buffer[4096];
-    size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, qsizetype(read));
-    return QString::fromUtf8(text);
-}
-
 class BalanceCommandTest : public BatchDatabaseFixture
 {
 protected:

@@ -10,10 +10,24 @@
 #include <QDate>
 #include <QString>
 
+#include <cstdio>
 #include <memory>
 
 // An embedded database file in a temporary program folder, with helpers that
 // write a few students' accounts and the batch user's settings.
+// Reads back what a command wrote to a temporary stream.
+inline QString contents(std::FILE *file)
+{
+    std::fflush(file);
+    std::rewind(file);
+    QByteArray text;
+    char buffer[4096];
+    size_t read = 0;
+    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, qsizetype(read));
+    return QString::fromUtf8(text);
+}
+
 class BatchDatabaseFixture : public ::testing::Test
 {
 protected:

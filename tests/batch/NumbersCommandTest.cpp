@@ -10,18 +10,6 @@
 
 namespace {
 
-QString contents(std::FILE *file)
-{
-    std::fflush(file);
-    std::rewind(file);
-    QByteArray text;
-    char buffer[4096];
-    size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, qsizetype(read));
-    return QString::fromUtf8(text);
-}
-
 // Invoices 1, 2, 2, 5 of 2025 with 3 reserved, notes 1 and 2 of 2025.
 class NumbersCommandTest : public BatchDatabaseFixture
 {
