@@ -64,14 +64,14 @@ void SchemeRows::append(const QList<SchemeRow> &rows)
         m_database.execute(
             QStringLiteral("insert into raty (idspecjalnosci, czesne, data, tytul, lcid, rodzaj, NazwaSpec, "
                            "NazwaKier, NazwaTryb, TytulFaktury, kod) values (:ids, :czesne, :data, :tytul, :lcid, "
-                           ":rodzaj, :spec, :kier, :tryb, :tf, :kod)"),
+                           ":rodzaj, :nazwaSpec, :kier, :tryb, :tf, :kod)"),
             {{QStringLiteral("ids"), row.idspecjalnosci},
              {QStringLiteral("czesne"), QVariant::fromValue(row.czesne)},
              {QStringLiteral("data"), row.data},
              {QStringLiteral("tytul"), row.tytul},
              {QStringLiteral("lcid"), row.lcid},
              {QStringLiteral("rodzaj"), int(row.rodzaj)},
-             {QStringLiteral("spec"), textOrNull(row.nazwaSpec)},
+             {QStringLiteral("nazwaSpec"), textOrNull(row.nazwaSpec)},
              {QStringLiteral("kier"), textOrNull(row.nazwaKier)},
              {QStringLiteral("tryb"), textOrNull(row.nazwaTryb)},
              {QStringLiteral("tf"), textOrNull(row.tytulFaktury)},

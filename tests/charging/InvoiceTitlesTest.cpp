@@ -11,9 +11,9 @@ const QString zarzadzanie = QStringLiteral("Zarządzanie");
 class InvoiceTitlesTest : public ChargingFixture
 {
 protected:
-    void addSchemeRow(const QString &spec, const QString &field, const QString &mode, const QString &title)
+    void addSchemeRow(const QString &specialisation, const QString &field, const QString &mode, const QString &title)
     {
-        rows.addStandard({spec, field, mode, QStringLiteral("")}, SchemeKind::Monthly, Money::fromWhole(100), 1045,
+        rows.addStandard({specialisation, field, mode, QStringLiteral("")}, SchemeKind::Monthly, Money::fromWhole(100), 1045,
                          {{QDate(2025, 10, 1), title}});
     }
 

@@ -25,10 +25,10 @@ protected:
                 {QStringLiteral("kod"), kod}, {QStringLiteral("NazwaSpec"), QString()}};
     }
 
-    static QVariantHash standard(const QString &spec, int rodzaj, const QString &kod)
+    static QVariantHash standard(const QString &specialisation, int rodzaj, const QString &kod)
     {
         return {{QStringLiteral("idspecjalnosci"), 0}, {QStringLiteral("rodzaj"), rodzaj},
-                {QStringLiteral("kod"), kod}, {QStringLiteral("NazwaSpec"), spec},
+                {QStringLiteral("kod"), kod}, {QStringLiteral("NazwaSpec"), specialisation},
                 {QStringLiteral("NazwaKier"), hr.field}, {QStringLiteral("NazwaTryb"), hr.mode}};
     }
 
