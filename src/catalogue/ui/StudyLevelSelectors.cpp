@@ -41,6 +41,7 @@ StudyLevelSelectors::StudyLevelSelectors(TObiekty &obiekty, QWidget *parent)
 void StudyLevelSelectors::reload()
 {
     refill(Plan);
+    chosen(Plan);
 }
 
 void StudyLevelSelectors::choose(const QStringList &names)
@@ -131,12 +132,11 @@ void StudyLevelSelectors::refill(Level level)
         list->addItems(names);
         list->setCurrentIndex(0);
     }
-    chosen(level);
 }
 
 void StudyLevelSelectors::chosen(Level level)
 {
-    if (level < Specjalnosc)
-        refill(Level(level + 1));
+    for (int below = level + 1; below <= Specjalnosc; ++below)
+        refill(Level(below));
     emit changed(level);
 }

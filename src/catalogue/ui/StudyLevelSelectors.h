@@ -36,10 +36,12 @@ public:
     QComboBox *list(Level level) const;
 
 signals:
-    // A level's choice changed; the lists below it were refilled.
+    // A level's choice changed, once for each choice; the lists below it were
+    // refilled and stand at "Wybierz".
     void changed(StudyLevelSelectors::Level level);
 
 private:
+    // Fills the level's list for the levels above it, at "Wybierz".
     void refill(Level level);
     void chosen(Level level);
     QString name(Level level) const;

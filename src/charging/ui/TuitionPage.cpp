@@ -205,8 +205,8 @@ void TuitionPage::levelChanged(int level)
     if (level == StudyLevelSelectors::Plan && planId > 0)
         write([&] { StudentsOfLevel(m_database).refreshChargeTotals(planId); });
     showStudents();
-    if (level == StudyLevelSelectors::Specjalnosc)
-        reloadSchemes();
+    // Any choice above the specialisation leaves none chosen.
+    reloadSchemes();
 }
 
 void TuitionPage::showStudents()
