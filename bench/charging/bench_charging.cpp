@@ -8,6 +8,8 @@
 //
 //   bench_charging --db FILE [--students N]
 
+#include "../BenchFigures.h"
+
 #include "accounts/AccountHistory.h"
 #include "accounts/BalanceEngine.h"
 #include "catalogue/TObiekty.h"
@@ -29,16 +31,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-double percentile(std::vector<double> times, double share)
-{
-    std::sort(times.begin(), times.end());
-    return times.at(std::min(times.size() - 1, size_t(share * double(times.size()))));
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -129,8 +121,7 @@ int main(int argc, char **argv)
             times.push_back(double(one.nsecsElapsed()) / 1e6);
         }
         if (!times.empty()) {
-            std::printf("charging.student_generation_ms %.2f\n", percentile(times, 0.5));
-            std::printf("charging.student_generation_ms_p95 %.2f\n", percentile(times, 0.95));
+            BenchFigures::reportTimes("charging.student_generation_ms", times);
         }
     } catch (const std::exception &failure) {
         std::fprintf(stderr, "%s\n", failure.what());

@@ -8,6 +8,8 @@
 // With --screenshot the account page of a student with payments, arrears and
 // charges is also saved as a picture, to look at the page on real data.
 
+#include "../BenchFigures.h"
+
 #include "accounts/ui/AccountPage.h"
 #include "accounts/ui/PaymentsTab.h"
 #include "ui/MarkupListWidget.h"
@@ -27,22 +29,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-double percentile(std::vector<double> times, double share)
-{
-    std::sort(times.begin(), times.end());
-    return times.at(std::min(times.size() - 1, size_t(share * double(times.size()))));
-}
-
-void report(const char *name, const std::vector<double> &times)
-{
-    std::printf("%s %.2f\n", name, percentile(times, 0.5));
-    std::printf("%s_p95 %.2f\n", name, percentile(times, 0.95));
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -86,7 +72,7 @@ int main(int argc, char **argv)
             QApplication::processEvents();
             moveTimes.push_back(clock.nsecsElapsed() / 1e6);
         }
-        report("register.move_student_ms", moveTimes);
+        BenchFigures::reportTimes("register.move_student_ms", moveTimes);
 
         const QString picture = parser.value(QStringLiteral("screenshot"));
         if (!picture.isEmpty()) {
@@ -137,7 +123,7 @@ int main(int argc, char **argv)
             }
         }
         std::printf("register.search_largest_result_rows %d\n", rows);
-        report("register.search_keystroke_ms", keyTimes);
+        BenchFigures::reportTimes("register.search_keystroke_ms", keyTimes);
     } catch (const std::exception &failure) {
         std::fprintf(stderr, "%s\n", failure.what());
         return 1;

@@ -4,6 +4,8 @@
 //
 //   bench_tuition --db FILE [--rounds N]
 
+#include "../BenchFigures.h"
+
 #include "catalogue/TObiekty.h"
 #include "catalogue/ui/StudyLevelSelectors.h"
 #include "charging/ui/TuitionPage.h"
@@ -20,16 +22,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-double percentile(std::vector<double> times, double share)
-{
-    std::sort(times.begin(), times.end());
-    return times.at(std::min(times.size() - 1, size_t(share * double(times.size()))));
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -95,8 +87,7 @@ int main(int argc, char **argv)
         }
         std::printf("tuition.specialisations %zu\n", times.size() / size_t(rounds));
         std::printf("tuition.active_students_listed %d\n", students);
-        std::printf("tuition.choose_specialisation_ms %.2f\n", percentile(times, 0.5));
-        std::printf("tuition.choose_specialisation_ms_p95 %.2f\n", percentile(times, 0.95));
+        BenchFigures::reportTimes("tuition.choose_specialisation_ms", times);
         std::printf("tuition.choose_specialisation_ms_max %.2f\n", *std::max_element(times.begin(), times.end()));
     } catch (const std::exception &failure) {
         std::fprintf(stderr, "%s\n", failure.what());
