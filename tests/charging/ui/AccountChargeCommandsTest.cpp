@@ -14,6 +14,8 @@
 #include "charging/ui/TfrmWybierzSchemat.h"
 #include "ui/TextTableModel.h"
 
+#include "ScriptedUser.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -29,46 +31,6 @@
 
 namespace {
 
-// Answers in place of the user: each dialog run is filled by `fill` and then
-// accepted (a dialog that refuses stays rejected, without `fill` it is
-// cancelled); questions get `answer`; questions and messages are kept.
-struct User
-{
-    std::function<void(QDialog &)> fill;
-    bool answer = false;
-    QStringList questions;
-    QStringList messages;
-
-    UserInteraction interaction()
-    {
-        UserInteraction answering;
-        answering.ask = [this](QWidget *, const QString &, const QString &question) {
-            questions.append(question);
-            return answer;
-        };
-        answering.warn = [this](QWidget *, const QString &, const QString &text) { messages.append(text); };
-        answering.inform = [this](QWidget *, const QString &, const QString &text) { messages.append(text); };
-        answering.run = [this](QDialog &dialog) {
-            if (!fill)
-                return int(QDialog::Rejected);
-            fill(dialog);
-            dialog.accept();
-            return dialog.result();
-        };
-        return answering;
-    }
-};
-
-template<typename Dialog>
-std::function<void(QDialog &)> filling(std::function<void(Dialog &)> fill)
-{
-    return [fill](QDialog &dialog) {
-        auto *typed = qobject_cast<Dialog *>(&dialog);
-        ASSERT_NE(typed, nullptr) << "another dialog than expected";
-        fill(*typed);
-    };
-}
-
 class AccountChargeCommandsTest : public StudentChargesFixture
 {
 protected:
@@ -82,7 +44,7 @@ protected:
 
     const QString user = QStringLiteral("Anna Nowak");
     int student = addStudent();
-    User person;
+    ScriptedUser person;
 };
 
 // --- "Wybierz schemat" and the incidental generation ------------------------------------------
@@ -141,7 +103,7 @@ TEST_F(AccountChargeCommandsTest, IncidentalGenerationFollowsTheChoiceAndTheAnsw
         db->execute(QStringLiteral("delete from historia"));
         if (incidental.existingCharge)
             addCharge(student, QStringLiteral("Legitymacja"), "20", "2019-12-01");
-        person = User();
+        person = ScriptedUser();
         person.answer = incidental.answer;
         if (incidental.choose) {
             person.fill = filling<TfrmWybierzSchemat>(

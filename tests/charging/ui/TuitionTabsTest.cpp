@@ -12,6 +12,8 @@
 #include "core/SqlQuery.h"
 #include "ui/TextTableModel.h"
 
+#include "ScriptedUser.h"
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -26,47 +28,6 @@
 #include <memory>
 
 namespace {
-
-// Answers the windows in place of the user: each dialog run is filled by
-// `fill` and then accepted (a dialog that refuses stays rejected); warnings
-// are kept; a question fails the test.
-struct User
-{
-    std::function<void(QDialog &)> fill;
-    QStringList warnings;
-    QStringList notes;
-    int dialogs = 0;
-
-    UserInteraction interaction()
-    {
-        UserInteraction answering;
-        answering.ask = [](QWidget *, const QString &, const QString &question) {
-            ADD_FAILURE() << "unexpected question: " << question.toStdString();
-            return false;
-        };
-        answering.warn = [this](QWidget *, const QString &, const QString &text) { warnings.append(text); };
-        answering.inform = [this](QWidget *, const QString &, const QString &text) { notes.append(text); };
-        answering.run = [this](QDialog &dialog) {
-            ++dialogs;
-            if (!fill)
-                return int(QDialog::Rejected);
-            fill(dialog);
-            dialog.accept();
-            return dialog.result();
-        };
-        return answering;
-    }
-};
-
-template<typename Dialog>
-std::function<void(QDialog &)> filling(std::function<void(Dialog &)> fill)
-{
-    return [fill](QDialog &dialog) {
-        auto *typed = qobject_cast<Dialog *>(&dialog);
-        ASSERT_NE(typed, nullptr) << "another dialog than expected";
-        fill(*typed);
-    };
-}
 
 void click(QPushButton *button)
 {
@@ -107,7 +68,12 @@ protected:
         return result;
     }
 
-    User user;
+    TuitionTabsTest()
+    {
+        user.answer = std::nullopt; // no window of these tabs asks a question
+    }
+
+    ScriptedUser user;
 };
 
 // --- "Wysokość czesnego" -------------------------------------------------------------------------
