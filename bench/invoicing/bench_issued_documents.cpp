@@ -1,19 +1,23 @@
-// Measures the list "Wystawione faktury" on a copy of a database (the file
+// Measures the page "Wystawione faktury" on a copy of a database (the file
 // given is left as it is, since listing stores the documents' cached texts):
-// the accounting documents and pro-forma invoices of the year with the most
-// documents, first while the texts are filled, then once they are.
+// "Pokaż" for the year with the most documents until the page has painted,
+// first while the texts are filled, then once they are.
 //
 //   bench_issued_documents --db FILE
 
 #include "core/Database.h"
 #include "core/EmbeddedSchema.h"
-#include "invoicing/IssuedDocuments.h"
+#include "invoicing/ui/IssuedDocumentsPage.h"
+#include "invoicing/ui/IssuedDocumentsTab.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -21,14 +25,13 @@
 
 namespace {
 
-// Milliseconds to list both tabs of the year; the number of accounting documents.
-qint64 listYear(IssuedDocuments &documents, int year, qsizetype &listed)
+// Milliseconds from "Pokaż" until the page has painted.
+qint64 showYear(IssuedDocumentsPage &page)
 {
     QElapsedTimer clock;
     clock.start();
-    const auto accounting = documents.accountingDocuments(QDate(year, 1, 1), QDate(year, 12, 31), false);
-    documents.proFormaInvoices(QDate(year, 1, 1), QDate(year, 12, 31), false);
-    listed = accounting.rows.size();
+    page.showButton()->click();
+    page.repaint();
     return clock.elapsed();
 }
 
@@ -36,7 +39,9 @@ qint64 listYear(IssuedDocuments &documents, int year, qsizetype &listed)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addOption({QStringLiteral("db"), QStringLiteral("The database file (copied first)."), QStringLiteral("FILE")});
@@ -59,12 +64,15 @@ int main(int argc, char **argv)
         const int year = db->scalar(QStringLiteral("select top 1 year(data) from faktury group by year(data) "
                                                    "order by count(*) desc"))
                              .toInt();
-        IssuedDocuments documents(*db);
-        qsizetype listed = 0;
-        const qint64 first = listYear(documents, year, listed);
-        const qint64 filled = listYear(documents, year, listed);
+        IssuedDocumentsPage page(*db);
+        page.resize(1440, 900);
+        page.show();
+        page.fromDate()->setDate(QDate(year, 1, 1));
+        page.toDate()->setDate(QDate(year, 12, 31));
+        const qint64 first = showYear(page);
+        const qint64 filled = showYear(page);
         std::printf("invoices.list_year %d\n", year);
-        std::printf("invoices.list_year_documents %lld\n", static_cast<long long>(listed));
+        std::printf("invoices.list_year_documents %d\n", page.accountingTab()->grid()->model()->rowCount());
         std::printf("invoices.list_year_first_ms %lld\n", static_cast<long long>(first));
         std::printf("invoices.list_year_ms %lld\n", static_cast<long long>(filled));
     } catch (const std::exception &error) {

@@ -19,11 +19,10 @@ constexpr qsizetype idsPerStatement = 500;
 
 // Runs `select … where <key> in (%1)` for the ids, a chunk at a time.
 template <typename OnRow>
-void readByIds(Database &database, const QString &statement, const QSet<int> &ids, OnRow onRow)
+void readByIds(Database &database, const QString &statement, const QList<int> &ids, OnRow onRow)
 {
-    const QList<int> all(ids.cbegin(), ids.cend());
-    for (qsizetype start = 0; start < all.size(); start += idsPerStatement) {
-        const QList<int> chunk = all.mid(start, idsPerStatement);
+    for (qsizetype start = 0; start < ids.size(); start += idsPerStatement) {
+        const QList<int> chunk = ids.mid(start, idsPerStatement);
         QStringList placeholders;
         for (qsizetype i = 0; i < chunk.size(); ++i)
             placeholders.append(QStringLiteral(":i%1").arg(i));
@@ -36,7 +35,20 @@ void readByIds(Database &database, const QString &statement, const QSet<int> &id
     }
 }
 
-QHash<int, QString> studentTexts(Database &database, const QSet<int> &ids)
+// The rows read by id, in the order of the ids.
+template <typename Row>
+QList<Row> inOrder(const QHash<int, Row> &rows, const QList<int> &ids)
+{
+    QList<Row> ordered;
+    ordered.reserve(ids.size());
+    for (int id : ids) {
+        if (const auto found = rows.constFind(id); found != rows.cend())
+            ordered.append(*found);
+    }
+    return ordered;
+}
+
+QHash<int, QString> studentTexts(Database &database, const QList<int> &ids)
 {
     QHash<int, QString> texts;
     readByIds(database,
@@ -50,7 +62,7 @@ QHash<int, QString> studentTexts(Database &database, const QSet<int> &ids)
     return texts;
 }
 
-QHash<int, QString> payerTexts(Database &database, const QSet<int> &ids)
+QHash<int, QString> payerTexts(Database &database, const QList<int> &ids)
 {
     QHash<int, QString> texts;
     readByIds(database, QStringLiteral("select idplatnika, nazwa, adres, kod, miasto from platnicy where idplatnika in (%1)"),
@@ -61,50 +73,51 @@ QHash<int, QString> payerTexts(Database &database, const QSet<int> &ids)
     return texts;
 }
 
-// A listed document with at least one of its texts still empty.
+// 1 for a document with at least one of its texts still empty.
+QString unfilledFlag(const QString &table)
+{
+    return QStringLiteral("case when isnull(%1.Student, '') = '' or isnull(%1.Platnik, '') = '' "
+                          "or isnull(%1.Odbiorca, '') = '' then 1 else 0 end")
+        .arg(table);
+}
+
+// A document whose texts are to be filled: what it has, and the payers of
+// its payment (platnicy) for the texts it does not have.
 struct Unfilled
 {
-    qsizetype row = 0;
     int documentId = 0;
-    // Payers of the payment (platnicy), for texts not filled from the row itself.
+    int studentId = 0;
+    IssuedDocuments::Parties parties;
     int payerId = 0;
     int recipientId = 0;
 };
 
-bool complete(const IssuedDocuments::Parties &parties)
-{
-    return !parties.student.isEmpty() && !parties.platnik.isEmpty() && !parties.odbiorca.isEmpty();
-}
-
-// Fills the empty texts of the rows and stores all three on the document
-// rows, in one transaction.
-template <typename Row>
-void fillParties(Database &database, QList<Row> &rows, const QList<Unfilled> &unfilled, const QString &update)
+// Fills the empty texts and stores all three on the document rows, in one
+// transaction.
+void fillParties(Database &database, QList<Unfilled> unfilled, const QString &update)
 {
     if (unfilled.isEmpty())
         return;
     QSet<int> students;
     QSet<int> payers;
     for (const Unfilled &document : unfilled) {
-        const IssuedDocuments::Parties &parties = rows.at(document.row).parties;
-        if (parties.student.isEmpty())
-            students.insert(rows.at(document.row).studentId);
-        if (parties.platnik.isEmpty() && document.payerId > 0)
+        if (document.parties.student.isEmpty())
+            students.insert(document.studentId);
+        if (document.parties.platnik.isEmpty() && document.payerId > 0)
             payers.insert(document.payerId);
-        if (parties.odbiorca.isEmpty() && document.recipientId > 0)
+        if (document.parties.odbiorca.isEmpty() && document.recipientId > 0)
             payers.insert(document.recipientId);
     }
-    const QHash<int, QString> studentText = studentTexts(database, students);
-    const QHash<int, QString> payerText = payerTexts(database, payers);
+    const QHash<int, QString> studentText = studentTexts(database, students.values());
+    const QHash<int, QString> payerText = payerTexts(database, payers.values());
     const QString none = QStringLiteral("-");
 
     Transaction transaction(database);
     SqlQuery store = database.prepare(update);
-    for (const Unfilled &document : unfilled) {
-        Row &row = rows[document.row];
-        IssuedDocuments::Parties &parties = row.parties;
+    for (Unfilled &document : unfilled) {
+        IssuedDocuments::Parties &parties = document.parties;
         if (parties.student.isEmpty())
-            parties.student = studentText.value(row.studentId);
+            parties.student = studentText.value(document.studentId);
         if (parties.platnik.isEmpty())
             parties.platnik = payerText.value(document.payerId, none);
         if (parties.odbiorca.isEmpty())
@@ -118,6 +131,50 @@ void fillParties(Database &database, QList<Row> &rows, const QList<Unfilled> &un
     transaction.commit();
 }
 
+QList<Unfilled> accountingToFill(Database &database, const QList<int> &ids)
+{
+    QList<Unfilled> unfilled;
+    readByIds(database,
+              QStringLiteral("select faktury.IDFaktury, wplaty.IDStudenta, faktury.Student, faktury.Platnik, "
+                             "faktury.Odbiorca, wplaty.idplatnika, wplaty.idodbiorcy "
+                             "from faktury inner join wplaty on faktury.IDWplaty = wplaty.IDW "
+                             "where faktury.IDFaktury in (%1)"),
+              ids, [&unfilled](const SqlQuery &row) {
+                  unfilled.append({row.toInt(0), row.toInt(1), {row.text(2), row.text(3), row.text(4)}, row.toInt(5),
+                                   row.toInt(6)});
+              });
+    return unfilled;
+}
+
+// A pro-forma invoice names its payer and recipient itself.
+IssuedDocuments::Parties proFormaParties(const SqlQuery &row, int first)
+{
+    IssuedDocuments::Parties parties{row.text(first), row.text(first + 1), row.text(first + 2)};
+    if (parties.platnik.isEmpty())
+        parties.platnik = IssuedDocuments::partyText(row.text(first + 3), row.text(first + 4), row.text(first + 5),
+                                                     row.text(first + 6));
+    if (parties.odbiorca.isEmpty())
+        parties.odbiorca = IssuedDocuments::partyText(row.text(first + 7), row.text(first + 8), row.text(first + 9),
+                                                      row.text(first + 10));
+    return parties;
+}
+
+const QString proFormaPartyColumns = QStringLiteral(
+    "FakturaPro.Student, FakturaPro.Platnik, FakturaPro.Odbiorca, FakturaPro.Nazwa, FakturaPro.Adres, "
+    "FakturaPro.Kod, FakturaPro.Miasto, FakturaPro.oNazwa, FakturaPro.oAdres, FakturaPro.oKod, FakturaPro.oMiasto");
+
+QList<Unfilled> proFormaToFill(Database &database, const QList<int> &ids)
+{
+    QList<Unfilled> unfilled;
+    readByIds(database,
+              QStringLiteral("select FakturaPro.idfp, FakturaPro.idstudenta, ") + proFormaPartyColumns
+                  + QStringLiteral(" from FakturaPro where FakturaPro.idfp in (%1)"),
+              ids, [&unfilled](const SqlQuery &row) {
+                  unfilled.append({row.toInt(0), row.toInt(1), proFormaParties(row, 2)});
+              });
+    return unfilled;
+}
+
 QSet<int> registeredStudents(Database &database)
 {
     SqlQuery query = database.prepare(QStringLiteral("select ID from studenci"));
@@ -126,24 +183,6 @@ QSet<int> registeredStudents(Database &database)
     while (query.next())
         ids.insert(query.toInt(0));
     return ids;
-}
-
-// The rows by their keys, greatest first (equal keys keep their order).
-// Sorting the keys and moving each row once keeps a long list quick.
-template <typename Row, typename KeyOf>
-QList<Row> latestFirst(QList<Row> rows, KeyOf keyOf)
-{
-    using Key = decltype(keyOf(rows.first()));
-    std::vector<std::pair<Key, qsizetype>> order;
-    order.reserve(size_t(rows.size()));
-    for (qsizetype index = 0; index < rows.size(); ++index)
-        order.emplace_back(keyOf(rows.at(index)), index);
-    std::stable_sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return b.first < a.first; });
-    QList<Row> sorted;
-    sorted.reserve(rows.size());
-    for (const auto &entry : order)
-        sorted.append(std::move(rows[entry.second]));
-    return sorted;
 }
 
 } // namespace
@@ -168,91 +207,114 @@ QString IssuedDocuments::partyText(const QString &nazwa, const QString &adres, c
     return nazwa + QStringLiteral(", ") + adres + QStringLiteral(", ") + kod + QLatin1Char(' ') + miasto;
 }
 
-IssuedDocuments::Listing<IssuedDocuments::AccountingDocument>
-IssuedDocuments::accountingDocuments(const QDate &from, const QDate &to, bool onlyWithPaymentTerm)
+IssuedDocuments::Listing IssuedDocuments::accountingDocuments(const QDate &from, const QDate &to,
+                                                              bool onlyWithPaymentTerm)
 {
-    // A year holds a hundred thousand documents and more. Joining the student
-    // rows (to leave out the documents of students no longer registered) and
-    // sorting would make the embedded engine visit a wide row and a disk
-    // sort per document; both are done here on the students' ids instead.
+    // Joining the student rows (to leave out the documents of students no
+    // longer registered) and sorting would make the embedded engine visit a
+    // wide row and a disk sort per document; both are done here instead.
     const QSet<int> registered = registeredStudents(m_database);
     SqlQuery query = m_database.prepare(
-        QStringLiteral("select faktury.IDFaktury, wplaty.IDStudenta, faktury.Numer, faktury.Student, faktury.Platnik, "
-                       "faktury.Odbiorca, faktury.Tytulem, wplaty.Kwota, wplaty.lcid, wplaty.Sposob, "
-                       "wplaty.DataZaplaty, faktury.data, wplaty.DataWystawieniaFaktury, wplaty.idplatnika, "
-                       "wplaty.idodbiorcy "
-                       "from faktury inner join wplaty on faktury.IDWplaty = wplaty.IDW "
-                       "where faktury.data >= :d1 and faktury.data < :d2")
+        QStringLiteral("select faktury.IDFaktury, wplaty.IDStudenta, faktury.Numer, wplaty.Kwota, wplaty.DataZaplaty, ")
+        + unfilledFlag(QStringLiteral("faktury"))
+        + QStringLiteral(" from faktury inner join wplaty on faktury.IDWplaty = wplaty.IDW "
+                         "where faktury.data >= :d1 and faktury.data < :d2")
         + (onlyWithPaymentTerm ? QStringLiteral(" and isnull(wplaty.zterminem, 0) = 1") : QString()));
     query.bind(QStringLiteral("d1"), from).bind(QStringLiteral("d2"), to.addDays(1)).execute();
 
-    Listing<AccountingDocument> listing;
-    QList<Unfilled> unfilled;
+    // By the day of payment and the number, the latest first.
+    using Key = std::pair<qint64, int>;
+    std::vector<std::pair<Key, ListedDocument>> listed;
+    Listing listing;
+    QList<int> unfilled;
     while (query.next()) {
-        if (!registered.contains(query.toInt(1)))
+        const int studentId = query.toInt(1);
+        if (!registered.contains(studentId))
             continue;
-        AccountingDocument &document = listing.rows.emplaceBack();
-        document.studentId = query.toInt(1);
-        document.numer = query.toInt(2);
-        document.parties = {query.text(3), query.text(4), query.text(5)};
-        document.tytulem = query.text(6);
-        document.kwota = query.money(7);
-        document.currency = AccountDisplay::currencyOf(query.value(8));
-        document.sposob = query.text(9);
-        document.dataZaplaty = query.date(10);
-        document.data = query.date(11);
-        document.dataWystawienia = query.date(12);
-        if (!complete(document.parties))
-            unfilled.append({listing.rows.size() - 1, query.toInt(0), query.toInt(13), query.toInt(14)});
-        listing.sum += document.kwota;
+        const int numer = query.toInt(2);
+        listed.emplace_back(Key(query.date(4).toJulianDay(), numer),
+                            ListedDocument{query.toInt(0), studentId, QString::number(numer)});
+        listing.sum += query.money(3);
+        if (query.toBool(5))
+            unfilled.append(query.toInt(0));
     }
-    fillParties(m_database, listing.rows, unfilled,
+    fillParties(m_database, accountingToFill(m_database, unfilled),
                 QStringLiteral("update faktury set Student = :s, Platnik = :p, Odbiorca = :o where IDFaktury = :id"));
-    listing.rows = latestFirst(std::move(listing.rows), [](const AccountingDocument &document) {
-        return std::pair(document.dataZaplaty.toJulianDay(), document.numer);
-    });
+    std::stable_sort(listed.begin(), listed.end(), [](const auto &a, const auto &b) { return b.first < a.first; });
+    listing.documents.reserve(qsizetype(listed.size()));
+    for (auto &entry : listed)
+        listing.documents.append(std::move(entry.second));
     return listing;
 }
 
-IssuedDocuments::Listing<IssuedDocuments::ProForma> IssuedDocuments::proFormaInvoices(const QDate &from,
-                                                                                      const QDate &to, bool hidePaid)
+IssuedDocuments::Listing IssuedDocuments::proFormaInvoices(const QDate &from, const QDate &to, bool hidePaid)
 {
     SqlQuery query = m_database.prepare(
-        QStringLiteral("select FakturaPro.idfp, FakturaPro.idstudenta, FakturaPro.numerFull, FakturaPro.Student, "
-                       "FakturaPro.Platnik, FakturaPro.Odbiorca, FakturaPro.Wartosc, FakturaPro.lcid, "
-                       "FakturaPro.Sposob, FakturaPro.Data, FakturaPro.Zaplacona, FakturaPro.DataZaplaty, "
-                       "FakturaPro.Nazwa, FakturaPro.Adres, FakturaPro.Kod, FakturaPro.Miasto, "
-                       "FakturaPro.oNazwa, FakturaPro.oAdres, FakturaPro.oKod, FakturaPro.oMiasto "
-                       "from FakturaPro inner join studenci on studenci.ID = FakturaPro.idstudenta "
-                       "where FakturaPro.Data >= :d1 and FakturaPro.Data < :d2 ")
+        QStringLiteral("select FakturaPro.idfp, FakturaPro.idstudenta, FakturaPro.numerFull, FakturaPro.Wartosc, ")
+        + unfilledFlag(QStringLiteral("FakturaPro"))
+        + QStringLiteral(" from FakturaPro inner join studenci on studenci.ID = FakturaPro.idstudenta "
+                         "where FakturaPro.Data >= :d1 and FakturaPro.Data < :d2 ")
         + (hidePaid ? QStringLiteral("and isnull(FakturaPro.Zaplacona, 0) = 0 ") : QString())
         + QStringLiteral("order by FakturaPro.Data desc, FakturaPro.numer desc"));
     query.bind(QStringLiteral("d1"), from).bind(QStringLiteral("d2"), to.addDays(1)).execute();
 
-    Listing<ProForma> listing;
-    QList<Unfilled> unfilled;
+    Listing listing;
+    QList<int> unfilled;
     while (query.next()) {
-        ProForma invoice;
-        invoice.studentId = query.toInt(1);
-        invoice.numer = query.text(2);
-        invoice.parties = {query.text(3), query.text(4), query.text(5)};
-        invoice.wartosc = query.money(6);
-        invoice.currency = AccountDisplay::currencyOf(query.value(7));
-        invoice.sposob = query.text(8);
-        invoice.data = query.date(9);
-        invoice.zaplacona = query.toBool(10);
-        invoice.dataZaplaty = query.date(11);
-        if (!complete(invoice.parties)) {
-            if (invoice.parties.platnik.isEmpty())
-                invoice.parties.platnik = partyText(query.text(12), query.text(13), query.text(14), query.text(15));
-            if (invoice.parties.odbiorca.isEmpty())
-                invoice.parties.odbiorca = partyText(query.text(16), query.text(17), query.text(18), query.text(19));
-            unfilled.append({listing.rows.size(), query.toInt(0), 0, 0});
-        }
-        listing.sum += invoice.wartosc;
-        listing.rows.append(std::move(invoice));
+        listing.documents.append({query.toInt(0), query.toInt(1), query.text(2)});
+        listing.sum += query.money(3);
+        if (query.toBool(4))
+            unfilled.append(query.toInt(0));
     }
-    fillParties(m_database, listing.rows, unfilled,
+    fillParties(m_database, proFormaToFill(m_database, unfilled),
                 QStringLiteral("update FakturaPro set Student = :s, Platnik = :p, Odbiorca = :o where idfp = :id"));
     return listing;
+}
+
+QList<IssuedDocuments::AccountingDocument> IssuedDocuments::accountingDetails(const QList<int> &ids)
+{
+    QHash<int, AccountingDocument> documents;
+    readByIds(m_database,
+              QStringLiteral("select faktury.IDFaktury, wplaty.IDStudenta, faktury.Numer, faktury.Student, "
+                             "faktury.Platnik, faktury.Odbiorca, faktury.Tytulem, wplaty.Kwota, wplaty.lcid, "
+                             "wplaty.Sposob, wplaty.DataZaplaty, faktury.data, wplaty.DataWystawieniaFaktury "
+                             "from faktury inner join wplaty on faktury.IDWplaty = wplaty.IDW "
+                             "where faktury.IDFaktury in (%1)"),
+              ids, [&documents](const SqlQuery &query) {
+                  AccountingDocument &document = documents[query.toInt(0)];
+                  document.studentId = query.toInt(1);
+                  document.numer = query.toInt(2);
+                  document.parties = {query.text(3), query.text(4), query.text(5)};
+                  document.tytulem = query.text(6);
+                  document.kwota = query.money(7);
+                  document.currency = AccountDisplay::currencyOf(query.value(8));
+                  document.sposob = query.text(9);
+                  document.dataZaplaty = query.date(10);
+                  document.data = query.date(11);
+                  document.dataWystawienia = query.date(12);
+              });
+    return inOrder(documents, ids);
+}
+
+QList<IssuedDocuments::ProForma> IssuedDocuments::proFormaDetails(const QList<int> &ids)
+{
+    QHash<int, ProForma> invoices;
+    readByIds(m_database,
+              QStringLiteral("select FakturaPro.idfp, FakturaPro.idstudenta, FakturaPro.numerFull, "
+                             "FakturaPro.Wartosc, FakturaPro.lcid, FakturaPro.Sposob, FakturaPro.Data, "
+                             "FakturaPro.Zaplacona, FakturaPro.DataZaplaty, ")
+                  + proFormaPartyColumns + QStringLiteral(" from FakturaPro where FakturaPro.idfp in (%1)"),
+              ids, [&invoices](const SqlQuery &query) {
+                  ProForma &invoice = invoices[query.toInt(0)];
+                  invoice.studentId = query.toInt(1);
+                  invoice.numer = query.text(2);
+                  invoice.wartosc = query.money(3);
+                  invoice.currency = AccountDisplay::currencyOf(query.value(4));
+                  invoice.sposob = query.text(5);
+                  invoice.data = query.date(6);
+                  invoice.zaplacona = query.toBool(7);
+                  invoice.dataZaplaty = query.date(8);
+                  invoice.parties = proFormaParties(query, 9);
+              });
+    return inOrder(invoices, ids);
 }

@@ -15,6 +15,10 @@ class Database;
 // text on the document row itself: filled from the student and payer records
 // the first time the document is listed, shown as stored afterwards, so that
 // a later change of an address does not change what was issued.
+//
+// A year holds a hundred thousand documents and more, of which a window shows
+// a few dozen at a time: the listing reads what orders, sums and finds the
+// documents, and the rest of each document is read for the rows shown.
 class IssuedDocuments
 {
 public:
@@ -52,10 +56,17 @@ public:
         QDate dataZaplaty;
     };
 
-    template <typename Row>
+    // A listed document: its row id, its student and its number as printed.
+    struct ListedDocument
+    {
+        int id = 0;
+        int studentId = 0;
+        QString numer;
+    };
+
     struct Listing
     {
-        QList<Row> rows;
+        QList<ListedDocument> documents;
         Money sum;
     };
 
@@ -63,9 +74,13 @@ public:
 
     // Documents dated from `from` to `to`, both whole days; the latest
     // payment first, then the highest number.
-    Listing<AccountingDocument> accountingDocuments(const QDate &from, const QDate &to, bool onlyWithPaymentTerm);
+    Listing accountingDocuments(const QDate &from, const QDate &to, bool onlyWithPaymentTerm);
     // Pro-forma invoices dated from `from` to `to`; the latest first.
-    Listing<ProForma> proFormaInvoices(const QDate &from, const QDate &to, bool hidePaid);
+    Listing proFormaInvoices(const QDate &from, const QDate &to, bool hidePaid);
+
+    // The listed documents in full, in the order of the ids given.
+    QList<AccountingDocument> accountingDetails(const QList<int> &ids);
+    QList<ProForma> proFormaDetails(const QList<int> &ids);
 
     // "Nazwisko Imię, adres, kod miasto".
     static QString studentText(const QString &nazwisko, const QString &imie, const QString &adres, const QString &kod,

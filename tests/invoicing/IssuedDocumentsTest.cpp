@@ -36,10 +36,11 @@ TEST_F(IssuedDocumentsTest, EmptyTextsAreFilledFromTheStudentAndThePayersAndStor
         db->execute(QStringLiteral("update faktury set Student = :s where IDFaktury = :id"),
                     {{"s", QString::fromUtf8(c.storedStudent)}, {"id", id}});
 
-        const auto listing = IssuedDocuments(*db).accountingDocuments(QDate(2025, 1, 1), QDate(2025, 12, 31), false);
+        IssuedDocuments documents(*db);
+        const auto listing = documents.accountingDocuments(QDate(2025, 1, 1), QDate(2025, 12, 31), false);
 
-        ASSERT_EQ(listing.rows.size(), 1);
-        const IssuedDocuments::Parties &parties = listing.rows.first().parties;
+        ASSERT_EQ(listing.documents.size(), 1);
+        const IssuedDocuments::Parties parties = documents.accountingDetails({id}).value(0).parties;
         EXPECT_EQ(parties.student, c.student);
         EXPECT_EQ(parties.platnik, c.platnik);
         EXPECT_EQ(parties.odbiorca, c.odbiorca);
@@ -71,11 +72,15 @@ TEST_F(IssuedDocumentsTest, FilledTextsAreShownAsStoredAndNotWrittenAgain)
     const auto accounting = documents.accountingDocuments(QDate(2025, 1, 1), QDate(2025, 12, 31), false);
     const auto proForma = documents.proFormaInvoices(QDate(2025, 1, 1), QDate(2025, 12, 31), false);
 
-    ASSERT_EQ(accounting.rows.size(), 1);
-    EXPECT_EQ(accounting.rows.first().parties.student, kowalskaText);
-    EXPECT_EQ(accounting.rows.first().parties.platnik, firmaText);
-    ASSERT_EQ(proForma.rows.size(), 1);
-    EXPECT_EQ(proForma.rows.first().parties.student, nowakText);
+    ASSERT_EQ(accounting.documents.size(), 1);
+    const auto invoice = documents.accountingDetails({accounting.documents.first().id});
+    ASSERT_EQ(invoice.size(), 1);
+    EXPECT_EQ(invoice.first().parties.student, kowalskaText);
+    EXPECT_EQ(invoice.first().parties.platnik, firmaText);
+    ASSERT_EQ(proForma.documents.size(), 1);
+    const auto proFormaInvoice = documents.proFormaDetails({proForma.documents.first().id});
+    ASSERT_EQ(proFormaInvoice.size(), 1);
+    EXPECT_EQ(proFormaInvoice.first().parties.student, nowakText);
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from zapisy")).toInt(), 0);
 }
 
@@ -111,14 +116,14 @@ TEST_F(IssuedDocumentsTest, PeriodAndPaymentTermChooseTheDocumentsOfRegisteredSt
                          .toStdString());
         const auto listing = IssuedDocuments(*db).accountingDocuments(c.from, c.to, c.onlyWithTerm);
         QList<int> numbers;
-        for (const auto &row : listing.rows)
-            numbers.append(row.numer);
+        for (const auto &document : listing.documents)
+            numbers.append(document.numer.toInt());
         EXPECT_EQ(numbers, c.numbers);
         EXPECT_EQ(listing.sum, Money::fromCents(c.sumCents));
     }
 }
 
-TEST_F(IssuedDocumentsTest, ADocumentCarriesWhatTheListShows)
+TEST_F(IssuedDocumentsTest, ADocumentReadInFullCarriesWhatTheListShows)
 {
     const int payment = int(insert(QStringLiteral("wplaty"), {{"IDStudenta", nowak},
                                                               {"DataZaplaty", QDate(2025, 4, 2)},
@@ -126,15 +131,23 @@ TEST_F(IssuedDocumentsTest, ADocumentCarriesWhatTheListShows)
                                                               {"lcid", 1031},
                                                               {"Sposob", QStringLiteral("Gotówka")},
                                                               {"DataWystawieniaFaktury", QDate(2025, 4, 5)}}));
-    insert(QStringLiteral("faktury"), {{"IDWplaty", payment},
-                                       {"Numer", 17},
-                                       {"Tytulem", QStringLiteral("Opłata za legitymację")},
-                                       {"data", QDate(2025, 4, 3)}});
+    const int invoice = int(insert(QStringLiteral("faktury"), {{"IDWplaty", payment},
+                                                              {"Numer", 17},
+                                                              {"Tytulem", QStringLiteral("Opłata za legitymację")},
+                                                              {"data", QDate(2025, 4, 3)}}));
+    const int older = addDocument({.student = kowalska, .numer = 16, .paid = QDate(2025, 4, 1), .dated = at(2025, 4, 1)});
 
-    const auto listing = IssuedDocuments(*db).accountingDocuments(QDate(2025, 4, 1), QDate(2025, 4, 30), false);
+    IssuedDocuments documents(*db);
+    const auto listing = documents.accountingDocuments(QDate(2025, 4, 1), QDate(2025, 4, 30), false);
+    ASSERT_EQ(listing.documents.size(), 2);
+    EXPECT_EQ(listing.documents.first().id, invoice);
+    EXPECT_EQ(listing.documents.first().studentId, nowak);
+    EXPECT_EQ(listing.documents.first().numer, QStringLiteral("17"));
 
-    ASSERT_EQ(listing.rows.size(), 1);
-    const IssuedDocuments::AccountingDocument &row = listing.rows.first();
+    const auto read = documents.accountingDetails({older, 999, invoice});
+    ASSERT_EQ(read.size(), 2) << "an id no longer there is left out";
+    EXPECT_EQ(read.first().numer, 16) << "in the order asked";
+    const IssuedDocuments::AccountingDocument &row = read.last();
     EXPECT_EQ(row.studentId, nowak);
     EXPECT_EQ(row.numer, 17);
     EXPECT_EQ(row.tytulem, QStringLiteral("Opłata za legitymację"));
@@ -167,13 +180,18 @@ TEST_F(IssuedDocumentsTest, ProFormaPartiesComeFromTheInvoiceItselfAndPaidOnesCa
         SCOPED_TRACE(c.hidePaid);
         const auto listing = IssuedDocuments(*db).proFormaInvoices(QDate(2025, 1, 1), QDate(2025, 12, 31), c.hidePaid);
         QStringList numbers;
-        for (const auto &row : listing.rows)
-            numbers.append(row.numer);
+        for (const auto &document : listing.documents)
+            numbers.append(document.numer);
         EXPECT_EQ(numbers, c.numbers);
         EXPECT_EQ(listing.sum, Money::fromCents(c.sumCents));
     }
 
-    const auto listing = IssuedDocuments(*db).proFormaInvoices(QDate(2025, 1, 1), QDate(2025, 12, 31), false);
+    IssuedDocuments documents(*db);
+    const auto listing = documents.proFormaInvoices(QDate(2025, 1, 1), QDate(2025, 12, 31), false);
+    QList<int> ids;
+    for (const auto &document : listing.documents)
+        ids.append(document.id);
+    const auto invoices = documents.proFormaDetails(ids);
     const struct
     {
         QString student;
@@ -185,13 +203,14 @@ TEST_F(IssuedDocumentsTest, ProFormaPartiesComeFromTheInvoiceItselfAndPaidOnesCa
         {nowakText, "Bank, ul. Leśna 5, 60-001 Poznań", "-", false},
         {kowalskaText, "Bank, ul. Leśna 5, 60-001 Poznań", "Fundacja, ul. Wodna 6, 70-001 Szczecin", true},
     };
-    ASSERT_EQ(listing.rows.size(), std::size(expected));
-    for (qsizetype i = 0; i < listing.rows.size(); ++i) {
+    ASSERT_EQ(invoices.size(), std::size(expected));
+    for (qsizetype i = 0; i < invoices.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(listing.rows[i].parties.student, expected[i].student);
-        EXPECT_EQ(listing.rows[i].parties.platnik, expected[i].platnik);
-        EXPECT_EQ(listing.rows[i].parties.odbiorca, expected[i].odbiorca);
-        EXPECT_EQ(listing.rows[i].zaplacona, expected[i].zaplacona);
+        EXPECT_EQ(invoices[i].numer, listing.documents[i].numer);
+        EXPECT_EQ(invoices[i].parties.student, expected[i].student);
+        EXPECT_EQ(invoices[i].parties.platnik, expected[i].platnik);
+        EXPECT_EQ(invoices[i].parties.odbiorca, expected[i].odbiorca);
+        EXPECT_EQ(invoices[i].zaplacona, expected[i].zaplacona);
     }
     EXPECT_EQ(scalar(QStringLiteral("select Odbiorca from FakturaPro where numer = 1 and Zaplacona = 1")).toString(),
               expected[2].odbiorca);

@@ -2,7 +2,6 @@
 
 #include "accounts/ui/CommandErrors.h"
 #include "core/AccountDisplay.h"
-#include "core/CurrencyFormat.h"
 #include "invoicing/IssuedDocuments.h"
 #include "invoicing/ui/IssuedDocumentsTab.h"
 #include "ui/BusyCursor.h"
@@ -11,7 +10,6 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFileDialog>
-#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,9 +17,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <memory>
 #include <utility>
-#include <variant>
 
 namespace {
 
@@ -29,47 +25,14 @@ using AccountingDocument = IssuedDocuments::AccountingDocument;
 using ProForma = IssuedDocuments::ProForma;
 
 // A column of a document list: its heading and width in the workbook and
-// the typed value, from which the grid's text comes.
+// the typed value, from which the grid's text comes. Amounts are in the
+// row's currency and aligned right.
 template <typename Row>
 struct Column
 {
     XlsxTable::Column heading;
     std::function<XlsxTable::Cell(const Row &)> value;
-    // Set for amounts: shown in the row's currency and aligned right.
-    std::function<int(const Row &)> currency = {};
-};
-
-// The grid's texts of typed cells. A year's list repeats the same days and
-// amounts thousands of times: each is formatted once and its text shared.
-class CellTexts
-{
-public:
-    QString operator()(const XlsxTable::Cell &cell, int currency)
-    {
-        if (const auto *amount = std::get_if<Money>(&cell)) {
-            QString &text = m_amounts[{currency, amount->units()}];
-            if (text.isNull())
-                text = CurrFormatFromLCID(currency, *amount);
-            return text;
-        }
-        if (const auto *day = std::get_if<QDate>(&cell)) {
-            if (!day->isValid())
-                return {};
-            QString &text = m_days[day->toJulianDay()];
-            if (text.isNull())
-                text = day->toString(QStringLiteral("dd.MM.yyyy"));
-            return text;
-        }
-        if (const auto *number = std::get_if<qint64>(&cell))
-            return QString::number(*number);
-        if (const auto *text = std::get_if<QString>(&cell))
-            return *text;
-        return {};
-    }
-
-private:
-    QHash<std::pair<int, qint64>, QString> m_amounts; // by currency and units
-    QHash<qint64, QString> m_days;
+    bool amount = false;
 };
 
 const QList<Column<AccountingDocument>> &accountingColumns()
@@ -81,7 +44,7 @@ const QList<Column<AccountingDocument>> &accountingColumns()
         {{QStringLiteral("Płatnik"), 30}, [](const R &r) { return r.parties.platnik; }},
         {{QStringLiteral("Odbiorca"), 30}, [](const R &r) { return r.parties.odbiorca; }},
         {{QStringLiteral("Tytułem"), 40}, [](const R &r) { return r.tytulem; }},
-        {{QStringLiteral("Kwota"), 14}, [](const R &r) { return r.kwota; }, [](const R &r) { return r.currency; }},
+        {{QStringLiteral("Kwota"), 14}, [](const R &r) { return r.kwota; }, true},
         {{QStringLiteral("Sposób"), 12}, [](const R &r) { return r.sposob; }},
         {{QStringLiteral("Data zapłaty"), 12}, [](const R &r) { return r.dataZaplaty; }},
         {{QStringLiteral("Data"), 12}, [](const R &r) { return r.data; }},
@@ -98,7 +61,7 @@ const QList<Column<ProForma>> &proFormaColumns()
         {{QStringLiteral("Student"), 40}, [](const R &r) { return r.parties.student; }},
         {{QStringLiteral("Płatnik"), 30}, [](const R &r) { return r.parties.platnik; }},
         {{QStringLiteral("Odbiorca"), 30}, [](const R &r) { return r.parties.odbiorca; }},
-        {{QStringLiteral("Wartość"), 14}, [](const R &r) { return r.wartosc; }, [](const R &r) { return r.currency; }},
+        {{QStringLiteral("Wartość"), 14}, [](const R &r) { return r.wartosc; }, true},
         {{QStringLiteral("Sposób"), 12}, [](const R &r) { return r.sposob; }},
         {{QStringLiteral("Data"), 12}, [](const R &r) { return r.data; }},
         {{QStringLiteral("Zapłacona"), 10}, [](const R &r) { return AccountDisplay::yesNo(r.zaplacona); }},
@@ -114,36 +77,28 @@ IssuedDocumentsTab *tabOf(const QString &caption, const QList<Column<Row>> &colu
     QList<int> amounts;
     for (qsizetype index = 0; index < columns.size(); ++index) {
         headings.append(columns.at(index).heading);
-        if (columns.at(index).currency)
+        if (columns.at(index).amount)
             amounts.append(int(index));
     }
     return new IssuedDocumentsTab(caption, headings, amounts, parent);
 }
 
+// The documents read in full and set out in the columns.
 template <typename Row>
-void showListing(IssuedDocumentsTab &tab, const QList<Column<Row>> &columns, IssuedDocuments::Listing<Row> listing)
+IssuedDocumentsTab::ReadCells cellsOf(const QList<Column<Row>> &columns,
+                                      std::function<QList<Row>(const QList<int> &ids)> readDocuments)
 {
-    const auto documents = std::make_shared<const QList<Row>>(std::move(listing.rows));
-    CellTexts texts;
-    QList<TextTableModel::Row> rows;
-    rows.reserve(documents->size());
-    for (const Row &document : *documents) {
-        QStringList cells;
-        cells.reserve(columns.size());
-        for (const Column<Row> &column : columns)
-            cells.append(texts(column.value(document), column.currency ? column.currency(document) : defaultCurrencyLcid));
-        rows.append({document.studentId, std::move(cells)});
-    }
-    tab.setRows(std::move(rows), QStringLiteral("Suma: ") + CurrFormatFromLCID(defaultCurrencyLcid, listing.sum),
-                [documents, columns](XlsxTable &table) {
-                    for (const Row &document : *documents) {
-                        QList<XlsxTable::Cell> cells;
-                        cells.reserve(columns.size());
-                        for (const Column<Row> &column : columns)
-                            cells.append(column.value(document));
-                        table.addRow(std::move(cells));
-                    }
-                });
+    return [columns, readDocuments](const QList<int> &ids) {
+        QList<IssuedDocumentsTab::Cells> rows;
+        for (const Row &document : readDocuments(ids)) {
+            IssuedDocumentsTab::Cells &row = rows.emplaceBack();
+            row.currency = document.currency;
+            row.cells.reserve(columns.size());
+            for (const Column<Row> &column : columns)
+                row.cells.append(column.value(document));
+        }
+        return rows;
+    };
 }
 
 QDateEdit *datePicker(QWidget *parent)
@@ -209,8 +164,11 @@ IssuedDocumentsPage::IssuedDocumentsPage(Database &database, QWidget *parent)
     connect(m_hidePaid, &QCheckBox::toggled, this, &IssuedDocumentsPage::refresh);
     connect(m_search, &QLineEdit::textEdited, this, [this](const QString &text) { visibleTab()->locate(text); });
     connect(m_save, &QPushButton::clicked, this, &IssuedDocumentsPage::saveVisible);
-    for (IssuedDocumentsTab *tab : {m_accounting, m_proForma})
+    for (IssuedDocumentsTab *tab : {m_accounting, m_proForma}) {
         connect(tab, &IssuedDocumentsTab::studentChosen, this, &IssuedDocumentsPage::studentChosen);
+        // The grid reads while it paints: the message waits until it is done.
+        connect(tab, &IssuedDocumentsTab::readFailed, this, &IssuedDocumentsPage::readFailed, Qt::QueuedConnection);
+    }
 }
 
 void IssuedDocumentsPage::pageShown()
@@ -232,18 +190,35 @@ IssuedDocumentsTab *IssuedDocumentsPage::visibleTab() const
 void IssuedDocumentsPage::refresh()
 {
     BusyCursor busy;
-    // The rows shown go first, so that a year's list is not held twice.
-    for (IssuedDocumentsTab *tab : {m_accounting, m_proForma})
-        tab->setRows({}, QString(), {});
+    clearTabs();
     try {
         IssuedDocuments documents(m_database);
         auto accounting = documents.accountingDocuments(m_from->date(), m_to->date(), m_onlyWithTerm->isChecked());
         auto proForma = documents.proFormaInvoices(m_from->date(), m_to->date(), m_hidePaid->isChecked());
-        showListing(*m_accounting, accountingColumns(), std::move(accounting));
-        showListing(*m_proForma, proFormaColumns(), std::move(proForma));
+        Database &database = m_database;
+        m_accounting->setListing(std::move(accounting),
+                                 cellsOf<AccountingDocument>(accountingColumns(), [&database](const QList<int> &ids) {
+                                     return IssuedDocuments(database).accountingDetails(ids);
+                                 }));
+        m_proForma->setListing(std::move(proForma),
+                               cellsOf<ProForma>(proFormaColumns(), [&database](const QList<int> &ids) {
+                                   return IssuedDocuments(database).proFormaDetails(ids);
+                               }));
     } catch (const std::exception &error) {
         m_interaction.warn(this, CommandErrors::caption, CommandErrors::textOf(error));
     }
+}
+
+void IssuedDocumentsPage::clearTabs()
+{
+    for (IssuedDocumentsTab *tab : {m_accounting, m_proForma})
+        tab->clear();
+}
+
+void IssuedDocumentsPage::readFailed(const QString &message)
+{
+    clearTabs();
+    m_interaction.warn(this, CommandErrors::caption, message);
 }
 
 void IssuedDocumentsPage::saveVisible()
@@ -254,8 +229,9 @@ void IssuedDocumentsPage::saveVisible()
     if (!path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
         path += QStringLiteral(".xlsx");
     try {
+        BusyCursor busy;
         visibleTab()->workbook().save(path);
-    } catch (const XlsxTable::Error &error) {
-        m_interaction.warn(this, CommandErrors::caption, QString::fromUtf8(error.what()));
+    } catch (const std::exception &error) {
+        m_interaction.warn(this, CommandErrors::caption, CommandErrors::textOf(error));
     }
 }

@@ -52,6 +52,8 @@ signals:
 
 private:
     void refresh();
+    void clearTabs();
+    void readFailed(const QString &message);
     void saveVisible();
     IssuedDocumentsTab *visibleTab() const;
 

@@ -1,12 +1,19 @@
 #include "invoicing/ui/IssuedDocumentsTab.h"
 
+#include "accounts/ui/CommandErrors.h"
+#include "ui/PagedTableModel.h"
 #include "ui/ReadOnlyGrid.h"
 
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <variant>
+
 namespace {
+
+// Rows read at a time into a workbook.
+constexpr qsizetype rowsPerRead = 2000;
 
 QStringList headersOf(const QList<XlsxTable::Column> &columns)
 {
@@ -16,14 +23,27 @@ QStringList headersOf(const QList<XlsxTable::Column> &columns)
     return headers;
 }
 
+QString textOf(const XlsxTable::Cell &cell, int currency)
+{
+    if (const auto *amount = std::get_if<Money>(&cell))
+        return CurrFormatFromLCID(currency, *amount);
+    if (const auto *day = std::get_if<QDate>(&cell))
+        return day->isValid() ? day->toString(QStringLiteral("dd.MM.yyyy")) : QString();
+    if (const auto *number = std::get_if<qint64>(&cell))
+        return QString::number(*number);
+    if (const auto *text = std::get_if<QString>(&cell))
+        return *text;
+    return {};
+}
+
 } // namespace
 
-IssuedDocumentsTab::IssuedDocumentsTab(QString sheetName, QList<XlsxTable::Column> columns, QList<int> rightAligned,
+IssuedDocumentsTab::IssuedDocumentsTab(QString sheetName, QList<XlsxTable::Column> columns, QList<int> amountColumns,
                                        QWidget *parent)
     : QWidget(parent)
     , m_sheetName(std::move(sheetName))
     , m_columns(std::move(columns))
-    , m_rows(new TextTableModel(headersOf(m_columns), std::move(rightAligned), this))
+    , m_rows(new PagedTableModel(headersOf(m_columns), std::move(amountColumns), this))
     , m_grid(ReadOnlyGrid::create(m_rows, this))
     , m_sum(new QLabel(this))
 {
@@ -37,19 +57,69 @@ IssuedDocumentsTab::IssuedDocumentsTab(QString sheetName, QList<XlsxTable::Colum
     });
 }
 
-void IssuedDocumentsTab::setRows(QList<TextTableModel::Row> rows, const QString &sum, WorkbookRows workbookRows)
+void IssuedDocumentsTab::setListing(IssuedDocuments::Listing listing, ReadCells readCells)
 {
-    m_rows->setRows(std::move(rows));
-    m_sum->setText(sum);
-    m_workbookRows = std::move(workbookRows);
+    m_listing = std::move(listing);
+    m_readCells = std::move(readCells);
+    m_readFailed = false;
+    QList<int> students;
+    students.reserve(m_listing.documents.size());
+    for (const IssuedDocuments::ListedDocument &document : std::as_const(m_listing.documents))
+        students.append(document.studentId);
+    m_rows->setRows(std::move(students), [this](qsizetype first, qsizetype count) { return readTexts(first, count); });
+    m_sum->setText(QStringLiteral("Suma: ") + CurrFormatFromLCID(defaultCurrencyLcid, m_listing.sum));
     m_grid->resizeColumnsToContents();
+}
+
+void IssuedDocumentsTab::clear()
+{
+    m_listing = {};
+    m_readCells = {};
+    m_rows->setRows({}, {});
+    m_sum->clear();
+}
+
+QList<int> IssuedDocumentsTab::documentIds(qsizetype first, qsizetype count) const
+{
+    QList<int> ids;
+    ids.reserve(count);
+    for (qsizetype row = first; row < first + count; ++row)
+        ids.append(m_listing.documents.at(row).id);
+    return ids;
+}
+
+QList<QStringList> IssuedDocumentsTab::readTexts(qsizetype first, qsizetype count)
+{
+    if (m_readFailed)
+        return {};
+    QList<Cells> documents;
+    try {
+        documents = m_readCells(documentIds(first, count));
+    } catch (const std::exception &error) {
+        m_readFailed = true;
+        emit readFailed(CommandErrors::textOf(error));
+        return {};
+    }
+    QList<QStringList> texts;
+    texts.reserve(documents.size());
+    for (const Cells &document : std::as_const(documents)) {
+        QStringList cells;
+        cells.reserve(document.cells.size());
+        for (const XlsxTable::Cell &cell : document.cells)
+            cells.append(textOf(cell, document.currency));
+        texts.append(std::move(cells));
+    }
+    return texts;
 }
 
 XlsxTable IssuedDocumentsTab::workbook() const
 {
     XlsxTable table(m_sheetName, m_columns);
-    if (m_workbookRows)
-        m_workbookRows(table);
+    const qsizetype rows = m_listing.documents.size();
+    for (qsizetype first = 0; first < rows; first += rowsPerRead) {
+        for (Cells &document : m_readCells(documentIds(first, std::min(rowsPerRead, rows - first))))
+            table.addRow(std::move(document.cells));
+    }
     return table;
 }
 
@@ -57,9 +127,9 @@ bool IssuedDocumentsTab::locate(const QString &numberPrefix)
 {
     if (numberPrefix.isEmpty())
         return false;
-    const QList<TextTableModel::Row> &rows = m_rows->rows();
-    for (qsizetype row = 0; row < rows.size(); ++row) {
-        if (rows.at(row).cells.value(0).startsWith(numberPrefix, Qt::CaseInsensitive)) {
+    const QList<IssuedDocuments::ListedDocument> &documents = m_listing.documents;
+    for (qsizetype row = 0; row < documents.size(); ++row) {
+        if (documents.at(row).numer.startsWith(numberPrefix, Qt::CaseInsensitive)) {
             m_grid->selectRow(int(row));
             m_grid->scrollTo(m_rows->index(int(row), 0));
             return true;

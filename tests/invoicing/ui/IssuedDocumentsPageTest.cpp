@@ -197,6 +197,45 @@ TEST_F(IssuedDocumentsPageTest, ZapiszWritesTheVisibleListWithTypedCells)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(' ').toStdString();
 }
 
+TEST_F(IssuedDocumentsPageTest, ALongListShowsEveryRowAsTheGridComesToIt)
+{
+    // Numbers 1000 to 1599 paid on one day: the highest first, the odd ones Kowalska's.
+    constexpr int longList = 600;
+    const QDate paid(2025, 7, 1);
+    for (int numer = 1000; numer < 1000 + longList; ++numer)
+        addDocument({.student = numer % 2 ? kowalska : nowak, .numer = numer, .paid = paid, .dated = paid.startOfDay()});
+    page.showButton()->click();
+
+    const QAbstractItemModel *model = page.accountingTab()->grid()->model();
+    ASSERT_EQ(model->rowCount(), longList + 3);
+    const QStringList numbers = column(page.accountingTab(), 0);
+    for (int row : {0, 249, 250, 499, 500, 599}) {
+        SCOPED_TRACE(row);
+        const int numer = 1599 - row;
+        EXPECT_EQ(numbers.at(row), QString::number(numer));
+        EXPECT_EQ(model->index(row, 1).data().toString(), numer % 2 ? kowalskaText : nowakText);
+    }
+    EXPECT_EQ(numbers.mid(longList), (QStringList{"12", "120", "3"}));
+
+    QTest::keyClicks(page.searchField(), QStringLiteral("1022"));
+    EXPECT_EQ(page.accountingTab()->grid()->currentIndex().row(), 577);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(' ').toStdString();
+}
+
+TEST_F(IssuedDocumentsPageTest, AFailedReadOfTheRowsShownIsToldOnceAndEmptiesTheList)
+{
+    // The listing reads no issue date; the rows shown do.
+    db->executeNative(QStringLiteral("alter table wplaty drop column DataWystawieniaFaktury"));
+
+    page.showButton()->click();
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(warnings.size(), 1) << warnings.join(' ').toStdString();
+    EXPECT_TRUE(warnings.first().contains(QStringLiteral("DataWystawieniaFaktury"))) << warnings.first().toStdString();
+    EXPECT_EQ(page.accountingTab()->grid()->model()->rowCount(), 0);
+    EXPECT_TRUE(page.accountingTab()->sumLabel()->text().isEmpty());
+}
+
 TEST_F(IssuedDocumentsPageTest, DrukujRaportWaitsForTheReports)
 {
     EXPECT_FALSE(page.printButton()->isEnabled());
