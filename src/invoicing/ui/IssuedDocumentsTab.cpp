@@ -51,6 +51,7 @@ IssuedDocumentsTab::IssuedDocumentsTab(QString sheetName, QList<XlsxTable::Colum
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_grid, 1);
     layout->addWidget(m_sum);
+    m_grid->resizeColumnsToContents();
     connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
         if (const int id = m_rows->idAt(index.row()))
             emit studentChosen(id);
