@@ -1,5 +1,6 @@
 #include "accounts/AccountCommands.h"
 
+#include "banking/AccountNumber.h"
 #include "core/Database.h"
 #include "core/SqlQuery.h"
 
@@ -76,15 +77,10 @@ void AccountCommands::acceptPremium(int studentId)
     m_database.execute(QStringLiteral("update studenci set premiumakcept = 1 where id = :i"), {{QStringLiteral("i"), studentId}});
 }
 
-bool AccountCommands::changeAccountKind(int studentId, int kind)
+void AccountCommands::setPayoutAccount(int studentId, const QString &typed)
 {
-    const QVariant stored = m_database.scalar(QStringLiteral("select rodzajKonta from studenci where id = :i"),
-                                              {{QStringLiteral("i"), studentId}});
-    if (!stored.isNull() && stored.toInt() == kind)
-        return false;
-    m_database.execute(QStringLiteral("update studenci set rodzajKonta = :k, konto = '' where id = :i"),
-                       {{QStringLiteral("k"), kind}, {QStringLiteral("i"), studentId}});
-    return true;
+    m_database.execute(QStringLiteral("update studenci set KontoBankowe = :konto where id = :i"),
+                       {{QStringLiteral("konto"), AccountNumber::grouped(typed)}, {QStringLiteral("i"), studentId}});
 }
 
 void AccountCommands::setPrintedSpecialisation(int studentId, const QString &name)

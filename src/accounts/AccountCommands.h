@@ -39,10 +39,8 @@ public:
     bool toggleAutoInvoice(int studentId);
     // "Ustawione": the premium changes are accepted.
     void acceptPremium(int studentId);
-    // "Rodzaj konta": the individual account number is cleared, so that one
-    // of the new kind is made. Choosing the stored kind again changes
-    // nothing; whether the kind changed.
-    bool changeAccountKind(int studentId, int kind);
+    // "Zmień konto": the payout account as typed, in blocks, correct or not.
+    void setPayoutAccount(int studentId, const QString &typed);
     // "Nazwa specjalności drukowana na fakturze".
     void setPrintedSpecialisation(int studentId, const QString &name);
     // "WYKAZANE WSZYSTKIE DODATKOWE USŁUGI": the person who listed them is

@@ -2,6 +2,7 @@
 
 #include "accounts/AccountCommands.h"
 #include "accounts/PaymentSchemeChange.h"
+#include "banking/AccountNumber.h"
 
 namespace {
 
@@ -127,21 +128,15 @@ TEST_F(AccountCommandsTest, AnsweringNoRestoresThePaymentSchemeInTheDatabase)
     EXPECT_EQ(changeEntries(), 0);
 }
 
-TEST_F(AccountCommandsTest, AccountKindClearsTheAccountNumberOnlyWhenTheKindChanges)
+TEST_F(AccountCommandsTest, PayoutAccountIsStoredInBlocksWhetherCorrectOrNot)
 {
-    const struct
-    {
-        QVariant stored;
-        int chosen;
-        bool changed;
-    } cases[] = {{2, 2, false}, {1, 2, true}, {QVariant(), 1, true}, {QVariant(), 0, true}};
-    for (const auto &c : cases) {
-        m_db->execute(QStringLiteral("update studenci set konto = '123', rodzajKonta = :k where ID = :i"),
-                      {{QStringLiteral("k"), c.stored}, {QStringLiteral("i"), id}});
-        EXPECT_EQ(commands.changeAccountKind(id, c.chosen), c.changed) << c.stored.toString().toStdString() << c.chosen;
-        EXPECT_EQ(column("rodzajKonta").toInt(), c.chosen);
-        EXPECT_EQ(column("konto").toString(), c.changed ? QString() : QStringLiteral("123"));
+    for (const char *typed : {"61109010140000071219812874", "6110901014000007121981287", ""}) {
+        commands.setPayoutAccount(id, QString::fromLatin1(typed));
+        EXPECT_EQ(column("KontoBankowe").toString(), AccountNumber::grouped(QString::fromLatin1(typed))) << typed;
     }
+    EXPECT_EQ(column("KontoBankowe").toString(), QString());
+    commands.setPayoutAccount(id, QStringLiteral("6110901014000007121981287"));
+    EXPECT_EQ(column("KontoBankowe").toString(), QStringLiteral("61 1090 1014 0000 0712 1981 287"));
 }
 
 TEST_F(AccountCommandsTest, AdditionalServicesPersonAndItsHistory)

@@ -2,6 +2,7 @@
 
 #include "accounts/AccountCommands.h"
 #include "accounts/ui/ElidedLabel.h"
+#include "banking/AccountKinds.h"
 #include "ui/ColorRef.h"
 #include "ui/FlowLayout.h"
 #include "ui/PendingCommand.h"
@@ -21,10 +22,6 @@
 
 namespace {
 
-const QStringList accountKinds{QStringLiteral("Studia dyplomowe"),        QStringLiteral("Studia podyplomowe"),
-                               QStringLiteral("Wpłaty w Euro"),           QStringLiteral("Konto Frydek Mistek EUR"),
-                               QStringLiteral("Konto Praga EUR"),         QStringLiteral("Konto Czechy EUR"),
-                               QStringLiteral("Konto Uzbekistan USD")};
 const QStringList paymentSchemes{QStringLiteral("Miesięczne"), QStringLiteral("Semestralne"), QStringLiteral("Roczne")};
 
 // Below this width the four columns of values would leave no room for the values.
@@ -88,6 +85,7 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
     , m_paymentDay(new QAction(QStringLiteral("Termin..."), this))
     , m_studentTuition(new QAction(QStringLiteral("Czesne..."), this))
     , m_newNumber(new QPushButton(QStringLiteral("Generuj nowe"), this))
+    , m_changePayout(new QPushButton(QStringLiteral("Zmień konto"), this))
     , m_gradePanel(new QWidget(this))
     , m_consent(shortValue(QStringLiteral("zgoda")))
     , m_averageGrade(shortValue(QStringLiteral("srednia")))
@@ -135,7 +133,7 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
         amount->setFont(bold);
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    m_accountKind->addItems(accountKinds);
+    m_accountKind->addItems(AccountKinds::labels());
     m_paymentScheme->addItems(paymentSchemes);
     for (QComboBox *list : {m_accountKind, m_paymentScheme}) {
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -143,7 +141,6 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
         list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
     m_paymentScheme->installEventFilter(this);
-    PendingCommand::mark(*m_newNumber, QStringLiteral("generowanie indywidualnego numeru konta"));
 
     auto *title = new QHBoxLayout;
     title->addWidget(m_name, 1);
@@ -165,9 +162,12 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
     auto *wplaty = new QHBoxLayout;
     wplaty->addWidget(m_kontoWplaty, 1);
     wplaty->addWidget(m_newNumber);
+    auto *wyplaty = new QHBoxLayout;
+    wyplaty->addWidget(m_kontoWyplaty, 1);
+    wyplaty->addWidget(m_changePayout);
     auto *money = form();
     money->addRow(caption(QStringLiteral("Konto bankowe (wpłaty):")), wplaty);
-    money->addRow(caption(QStringLiteral("Konto bankowe (wypłaty):")), m_kontoWyplaty);
+    money->addRow(caption(QStringLiteral("Konto bankowe (wypłaty):")), wyplaty);
     money->addRow(caption(QStringLiteral("Płatnik:")), m_payer);
     money->addRow(caption(QStringLiteral("Rodzaj konta:")), m_accountKind);
     money->addRow(caption(QStringLiteral("Rodzaj płatności:")), m_paymentScheme);
@@ -230,8 +230,15 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
     connect(m_paymentDay, &QAction::triggered, this, &AccountHeaderPanel::paymentDayRequested);
     connect(m_studentTuition, &QAction::triggered, this, &AccountHeaderPanel::studentTuitionRequested);
     connect(m_accountKind, &QComboBox::activated, this, &AccountHeaderPanel::accountKindChosen);
+    connect(m_newNumber, &QPushButton::clicked, this, &AccountHeaderPanel::newAccountNumberRequested);
+    connect(m_changePayout, &QPushButton::clicked, this, &AccountHeaderPanel::payoutAccountChangeRequested);
     connect(m_paymentScheme, &QComboBox::activated, this, &AccountHeaderPanel::paymentSchemeChosen);
     connect(m_additional, &QCheckBox::clicked, this, &AccountHeaderPanel::additionalServicesToggled);
+}
+
+void AccountHeaderPanel::showMissingAccountNumber(const QString &reason)
+{
+    m_kontoWplaty->setFullText(AccountHeader::accountNumber(QString()) + QStringLiteral(" – ") + reason);
 }
 
 ElidedLabel *AccountHeaderPanel::value(const QString &objectName)

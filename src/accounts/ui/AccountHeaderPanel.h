@@ -63,9 +63,12 @@ public:
     QComboBox *paymentScheme() const { return m_paymentScheme; }
     QPushButton *averageButton() const { return m_average; }
     QPushButton *newAccountNumberButton() const { return m_newNumber; }
+    QPushButton *changePayoutAccountButton() const { return m_changePayout; }
     QWidget *gradePanel() const { return m_gradePanel; }
     QCheckBox *additionalServices() const { return m_additional; }
 
+    // Why the student has no individual account number, in place of "<Brak>".
+    void showMissingAccountNumber(const QString &reason);
     // Shows or hides "Odblokuj" (after the service code was given).
     void toggleUnlock();
     // The columns of values are set as two rows of two on a narrow page.
@@ -80,6 +83,8 @@ signals:
     void autoInvoiceToggleRequested();
     void premiumAcceptRequested();
     void accountKindChosen(int kind);
+    void newAccountNumberRequested();
+    void payoutAccountChangeRequested();
     void paymentSchemeEntered(int scheme);
     void paymentSchemeChosen(int scheme);
     void tuitionSchemesRequested();
@@ -139,6 +144,7 @@ private:
     QAction *m_paymentDay;
     QAction *m_studentTuition;
     QPushButton *m_newNumber;
+    QPushButton *m_changePayout;
     QWidget *m_gradePanel;
     QLabel *m_consent;
     QLabel *m_averageGrade;

@@ -18,6 +18,9 @@
 #include "accounts/ui/PeriodDialog.h"
 #include "accounts/ui/StudentMonthsTab.h"
 #include "accounts/ui/Tw_obciazenia.h"
+#include "banking/BankAccountSettings.h"
+#include "banking/IndividualAccountNumbers.h"
+#include "banking/ui/PayoutAccountDialog.h"
 #include "catalogue/TObiekty.h"
 #include "charging/ui/IncidentalChargeCommand.h"
 #include "charging/ui/ManualChargeCommand.h"
@@ -84,6 +87,8 @@ AccountPage::AccountPage(AccountPageContext context, QWidget *parent)
     , m_history(std::make_unique<AccountHistory>(m_context.database, m_context.userName))
     , m_studentMonths(std::make_unique<StudentMonths>(m_context.database, *m_history))
     , m_schemeChange(std::make_unique<PaymentSchemeChange>(m_context.database, m_context.userName))
+    , m_accountNumbers(std::make_unique<IndividualAccountNumbers>(
+          m_context.database, [&plans = m_context.catalogue.Plany](int plan) { return plans.GetNazwaMiasta(plan); }))
     , m_today([] { return QDate::currentDate(); })
     , m_header(new AccountHeaderPanel(this))
     , m_tabs(new QTabWidget(this))
@@ -161,13 +166,21 @@ AccountPage::AccountPage(AccountPageContext context, QWidget *parent)
             [this, &commands] { change([&commands](int id) { commands.toggleAutoInvoice(id); }); });
     connect(m_header, &AccountHeaderPanel::premiumAcceptRequested, this,
             [this, &commands] { change([&commands](int id) { commands.acceptPremium(id); }); });
-    connect(m_header, &AccountHeaderPanel::accountKindChosen, this, [this, &commands](int kind) {
-        change([&commands, this, kind](int id) {
-            if (!commands.changeAccountKind(id, kind))
+    connect(m_header, &AccountHeaderPanel::accountKindChosen, this, [this](int kind) {
+        change([this, kind](int id) {
+            if (!m_accountNumbers->changeKind(id, kind, BankAccountSettings::read()))
                 return;
             const QSignalBlocker quiet(&m_context.studenci);
             m_context.studenci.open();
         });
+    });
+    connect(m_header, &AccountHeaderPanel::newAccountNumberRequested, this, [this] {
+        change([this](int id) { m_accountNumbers->renewKeyDigit(id, BankAccountSettings::read()); });
+    });
+    connect(m_header, &AccountHeaderPanel::payoutAccountChangeRequested, this, [this, &commands] {
+        PayoutAccountDialog dialog(m_context.studenci.value(QStringLiteral("KontoBankowe")).toString(), this);
+        if (m_interaction.run(dialog) == QDialog::Accepted)
+            change([&commands, &dialog](int id) { commands.setPayoutAccount(id, dialog.typed()); });
     });
     connect(m_header, &AccountHeaderPanel::paymentSchemeEntered, this,
             [this](int scheme) { m_schemeChange->remember(scheme); });
@@ -254,7 +267,10 @@ void AccountPage::refresh()
     StudentRegister &studenci = m_context.studenci;
     const int id = studenci.currentId();
     try {
+        m_accountNumberRefusal.clear();
         if (id != 0) {
+            if (generateAccountNumber(id))
+                studenci.refreshCurrent();
             if (m_commands->repairDefaults(id, studenci.value(QStringLiteral("rodzajKonta")),
                                            studenci.value(QStringLiteral("StudentNeedInv")),
                                            studenci.value(QStringLiteral("ChceFakture"))))
@@ -273,6 +289,24 @@ void AccountPage::refresh()
     updateNavigation();
 }
 
+bool AccountPage::generateAccountNumber(int studentId)
+{
+    const StudentRegister &studenci = m_context.studenci;
+    if (studenci.value(QStringLiteral("NumerAlbumu")).toString().trimmed().isEmpty())
+        return false;
+    // A failure leaves the student without a number until shown again; the
+    // header says why in place of the number.
+    try {
+        const IndividualAccountNumbers::Outcome outcome =
+            m_accountNumbers->generate(studentId, BankAccountSettings::read());
+        m_accountNumberRefusal = outcome.refusal;
+        return outcome.changed;
+    } catch (const std::exception &failure) {
+        m_accountNumberRefusal = QStringLiteral("nie udało się utworzyć numeru: ") + CommandErrors::textOf(failure);
+        return false;
+    }
+}
+
 void AccountPage::showHeader()
 {
     const StudentRegister &studenci = m_context.studenci;
@@ -285,6 +319,8 @@ void AccountPage::showHeader()
     const AccountHeader header =
         AccountHeader::of([&studenci](const QString &column) { return studenci.value(column); }, names);
     m_header->display(header);
+    if (!m_accountNumberRefusal.isEmpty())
+        m_header->showMissingAccountNumber(m_accountNumberRefusal);
     const int id = studenci.currentId();
     m_header->setPayer(id != 0 && m_context.payerText ? m_context.payerText(id) : QString());
 

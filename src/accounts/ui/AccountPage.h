@@ -17,6 +17,7 @@ class ChangeHistoryTab;
 class ChargesTab;
 class CollectionTab;
 class Database;
+class IndividualAccountNumbers;
 class InterestFreeTab;
 class PaymentSchemeChange;
 class PaymentsTab;
@@ -105,6 +106,9 @@ private:
     void showChangeHistory(int studentId);
     void editInterestSettings();
     void studentChanged();
+    // Makes the individual account number of a student shown without one;
+    // whether the student row changed.
+    bool generateAccountNumber(int studentId);
     void showHeader();
     void showBalance(int studentId);
     void rebuildList();
@@ -130,6 +134,9 @@ private:
     std::unique_ptr<AccountHistory> m_history;
     std::unique_ptr<StudentMonths> m_studentMonths;
     std::unique_ptr<PaymentSchemeChange> m_schemeChange;
+    std::unique_ptr<IndividualAccountNumbers> m_accountNumbers;
+    // Why the current student has no individual account number, or empty.
+    QString m_accountNumberRefusal;
     UserInteraction m_interaction = UserInteraction::standard();
     std::function<QDate()> m_today;
     bool m_batchMode = false;
