@@ -84,12 +84,19 @@ bool BatchArguments::takeSubcommand()
     return true;
 }
 
-void BatchArguments::acceptOptions(const QList<Option> &accepted)
+void BatchArguments::acceptOptions(const QList<Option> &accepted, const QString &operandName)
 {
     m_values.clear();
+    m_operand.clear();
+    bool operandGiven = false;
     for (qsizetype index = 0; index < m_commandWords.size(); ++index) {
         const QString &word = m_commandWords.at(index);
         const std::optional<Word> given = optionWord(word);
+        if (!given && !operandName.isEmpty() && !operandGiven) {
+            m_operand = word;
+            operandGiven = true;
+            continue;
+        }
         if (!given)
             throw BatchUsageError(QStringLiteral("Nieoczekiwany argument „%1” polecenia %2.").arg(word, m_command));
         if (given->name == QStringLiteral("help"))
@@ -110,4 +117,6 @@ void BatchArguments::acceptOptions(const QList<Option> &accepted)
         checkValue(*known, value);
         m_values.insert(known->name, value);
     }
+    if (!operandName.isEmpty() && !operandGiven)
+        throw BatchUsageError(QStringLiteral("Polecenie %1 wymaga argumentu %2.").arg(m_command, operandName));
 }

@@ -27,10 +27,11 @@ public:
     const QString &databaseFile() const { return m_databaseFile; }
     const QString &command() const { return m_command; }
 
-    // Reads the words after the command against the options it accepts.
-    // Throws for an unknown or repeated option, a missing or malformed value
-    // and a word that is no option.
-    void acceptOptions(const QList<Option> &accepted);
+    // Reads the words after the command against the options it accepts and,
+    // when `operandName` is given, the one word it takes besides them.
+    // Throws for an unknown or repeated option, a missing or malformed value,
+    // a missing operand and a word that is neither.
+    void acceptOptions(const QList<Option> &accepted, const QString &operandName = {});
 
     // Makes the word after the command part of its name ("charges generate");
     // false when there is no such word or it is an option.
@@ -41,11 +42,14 @@ public:
     QString text(const QString &name) const { return m_values.value(name); }
     // The value of a PositiveNumber option; 0 when it was not given.
     int number(const QString &name) const { return m_values.value(name).toInt(); }
+    // The word the command takes besides its options.
+    const QString &operand() const { return m_operand; }
 
 private:
     QString m_databaseFile;
     QString m_command;
     QStringList m_commandWords;
     QHash<QString, QString> m_values;
+    QString m_operand;
     bool m_helpRequested = false;
 };

@@ -21,4 +21,6 @@ struct BatchCommand
     // Writes its results through the session; throws BatchFailure to refuse
     // (exit code 1). The options are already checked against `options`.
     std::function<void(BatchSession &session, const BatchArguments &arguments)> run;
+    // The word it takes besides its options, as the usage text names it; empty: none.
+    QString operand = {};
 };

@@ -1,5 +1,6 @@
 #include "batch/BatchCommandTable.h"
 
+#include "batch/AccountNumberCommand.h"
 #include "batch/BalanceCommand.h"
 #include "batch/ChargesCommand.h"
 #include "batch/NumbersCommand.h"
@@ -31,6 +32,12 @@ const QList<BatchCommand> &commands()
          QStringLiteral("numbers check --kind invoice|note|credit|correction|note-correction --year RRRR"),
          QStringLiteral("sprawdza spójność numerów dokumentów danego rodzaju w roku (brakujące i powtórzone)"),
          {{QStringLiteral("kind"), Kind::Text}, {QStringLiteral("year"), Kind::PositiveNumber}}, NumbersCommand::check},
+        {QStringLiteral("account-number check"), QStringLiteral("account-number check NUMER"),
+         QStringLiteral("sprawdza cyfry kontrolne polskiego numeru konta i zapisuje go w blokach"),
+         {}, AccountNumberCommand::check, QStringLiteral("NUMER")},
+        {QStringLiteral("account-number generate"), QStringLiteral("account-number generate --student ID"),
+         QStringLiteral("tworzy indywidualny numer konta do wpłat studenta, który go nie ma"),
+         {{QStringLiteral("student"), Kind::PositiveNumber}}, AccountNumberCommand::generate},
     };
     return table;
 }

@@ -30,7 +30,7 @@ int BatchProgram::run(const QStringList &arguments)
             command = BatchCommandTable::find(parsed->command());
         if (!command)
             throw BatchUsageError(QStringLiteral("Nieznane polecenie „%1”.").arg(parsed->command()));
-        parsed->acceptOptions(command->options);
+        parsed->acceptOptions(command->options, command->operand);
     } catch (const BatchUsageError &wrong) {
         print(m_messages, wrong.message() + QLatin1Char('\n') + BatchCommandTable::usageText());
         return WrongUsage;

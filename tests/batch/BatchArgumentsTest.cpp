@@ -96,6 +96,32 @@ INSTANTIATE_TEST_SUITE_P(
                       WrongCase{"FlagWithValue", {"balance", "--replace-unpaid=yes"}, "nie przyjmuje wartości"}),
     [](const ::testing::TestParamInfo<WrongCase> &info) { return std::string(info.param.name); });
 
+TEST(BatchArgumentsOperand, IsTheOneWordBesidesTheOptions)
+{
+    BatchArguments given({QStringLiteral("check"), QStringLiteral("61 1090"), QStringLiteral("--student=3")});
+    given.acceptOptions(accepted, QStringLiteral("NUMER"));
+    EXPECT_EQ(given.operand(), QStringLiteral("61 1090"));
+    EXPECT_EQ(given.number(QStringLiteral("student")), 3);
+
+    const struct
+    {
+        QStringList arguments;
+        const char *messagePart;
+    } wrong[] = {
+        {{QStringLiteral("check"), QStringLiteral("--student=3")}, "wymaga argumentu NUMER"},
+        {{QStringLiteral("check"), QStringLiteral("1"), QStringLiteral("2")}, "Nieoczekiwany argument „2”"},
+    };
+    for (const auto &c : wrong) {
+        BatchArguments arguments(c.arguments);
+        try {
+            arguments.acceptOptions(accepted, QStringLiteral("NUMER"));
+            ADD_FAILURE() << "accepted " << qPrintable(c.arguments.join(' '));
+        } catch (const BatchUsageError &refused) {
+            EXPECT_TRUE(refused.message().contains(QString::fromUtf8(c.messagePart))) << qPrintable(refused.message());
+        }
+    }
+}
+
 TEST(BatchArgumentsHelp, IsRecognisedWithOrWithoutACommand)
 {
     EXPECT_TRUE(BatchArguments({"--help"}).helpRequested());

@@ -1,5 +1,6 @@
 #include "BatchDatabaseFixture.h"
 
+#include "batch/BatchProgram.h"
 #include "core/EmbeddedSchema.h"
 #include "core/SettingsStore.h"
 #include "core/SqlQuery.h"
@@ -17,6 +18,17 @@ BatchDatabaseFixture::BatchDatabaseFixture()
     : m_db(Database::openSqlite(databaseFile()))
 {
     EmbeddedSchema::ensureMain(*m_db);
+}
+
+BatchDatabaseFixture::CommandRun BatchDatabaseFixture::runCommand(const QStringList &arguments)
+{
+    std::FILE *out = std::tmpfile();
+    std::FILE *messages = std::tmpfile();
+    const int code = BatchProgram(out, messages).run(QStringList{QStringLiteral("--db"), databaseFile()} + arguments);
+    CommandRun run{code, contents(out), contents(messages)};
+    std::fclose(out);
+    std::fclose(messages);
+    return run;
 }
 
 void BatchDatabaseFixture::setBatchUser(const QString &login, const QString &name)

@@ -34,6 +34,15 @@ protected:
     BatchDatabaseFixture();
 
     QString databaseFile() const { return m_home.filePath(QStringLiteral("konta.db")); }
+
+    // What a command run inside the test process on the database wrote, and its exit code.
+    struct CommandRun
+    {
+        int code;
+        QString out;
+        QString messages;
+    };
+    CommandRun runCommand(const QStringList &arguments);
     // Writes Security/BatchLogin and Security/BatchName to the settings store.
     void setBatchUser(const QString &login, const QString &name);
 

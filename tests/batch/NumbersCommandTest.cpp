@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 namespace {
 
 // Invoices 1, 2, 2, 5 of 2025 with 3 reserved, notes 1 and 2 of 2025.
@@ -35,25 +33,6 @@ protected:
                        {QStringLiteral("n"), number},
                        {QStringLiteral("st"), status},
                        {QStringLiteral("d"), day}});
-    }
-
-    struct Outcome
-    {
-        int code;
-        QString out;
-        QString messages;
-    };
-
-    Outcome run(const QStringList &arguments)
-    {
-        std::FILE *out = std::tmpfile();
-        std::FILE *messages = std::tmpfile();
-        const int code =
-            BatchProgram(out, messages).run(QStringList{QStringLiteral("--db"), databaseFile()} + arguments);
-        Outcome outcome{code, contents(out), contents(messages)};
-        std::fclose(out);
-        std::fclose(messages);
-        return outcome;
     }
 };
 
@@ -84,7 +63,7 @@ TEST_F(NumbersCommandTest, PrintsTheProposalAndTheYearsCheck)
          ""},
     };
     for (const auto &c : cases) {
-        const Outcome outcome = run(c.arguments);
+        const CommandRun outcome = runCommand(c.arguments);
         EXPECT_EQ(outcome.code, c.code) << qPrintable(c.arguments.join(' '));
         EXPECT_EQ(outcome.out, c.out);
         EXPECT_EQ(outcome.messages, c.messages);
@@ -98,7 +77,7 @@ TEST_F(NumbersCommandTest, WrongUsage)
                                          QStringList{"numbers", "next", "--kind", "note", "--date", "1.01.2025"},
                                          QStringList{"numbers", "check", "--kind", "note"},
                                          QStringList{"numbers", "check", "--kind", "note", "--year", "dwa"}})
-        EXPECT_EQ(run(arguments).code, BatchProgram::WrongUsage) << qPrintable(arguments.join(' '));
+        EXPECT_EQ(runCommand(arguments).code, BatchProgram::WrongUsage) << qPrintable(arguments.join(' '));
 }
 
 } // namespace
