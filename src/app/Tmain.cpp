@@ -16,6 +16,7 @@
 #include "app/TitledPage.h"
 #include "app/YearSelector.h"
 #include "accounts/ui/InterestRatePage.h"
+#include "banking/ui/PayersPage.h"
 #include "catalogue/ui/CatalogueEditorPage.h"
 #include "charging/ui/TuitionPage.h"
 #include "core/HolidayCalendar.h"
@@ -62,7 +63,7 @@ const PageName pageNames[Tmain::PageCount] = {
     {"str_czesne", "Wysokość czesnego", nullptr},
     {"str_dod", "Dodatkowe dane", nullptr},
     {"str_raporty", "Raporty", "raporty"},
-    {"str_platnicy", "Płatnicy", "lista płatników"},
+    {"str_platnicy", "Płatnicy", nullptr},
     {"str_sty", "Stypendia", "stypendia"},
     {"Poczekalnia", "Poczekalnia", "poczekalnia nieprzypisanych wpływów z wyciągów"},
     {"bilans", "Bilans", "rejestry wyciągów i bilans miesięczny"},
@@ -199,6 +200,12 @@ void Tmain::buildPages(Database &database)
             m_interestRates = new InterestRatePage(database, m_additionalTabs);
             m_additionalTabs->addTab(m_interestRates, QStringLiteral("Oprocentowanie"));
             titled->content()->addWidget(m_additionalTabs);
+            page = titled;
+            break;
+        }
+        case str_platnicy: {
+            auto *titled = new TitledPage(QString::fromUtf8(name.objectName), QString::fromUtf8(name.caption));
+            titled->content()->addWidget(new PayersPage(database, titled), 1);
             page = titled;
             break;
         }

@@ -4,6 +4,7 @@
 #include "app/NavigationBar.h"
 #include "app/TitledPage.h"
 #include "app/Tmain.h"
+#include "banking/ui/PayerList.h"
 #include "core/Database.h"
 #include "core/EmbeddedSchema.h"
 #include "support/TempHome.h"
@@ -152,11 +153,22 @@ TEST_F(TmainTest, PermittedCommandsOpenTheirPagesFromButtonTileAndKey)
     EXPECT_EQ(page(), Tmain::str_find);
 }
 
+TEST_F(TmainTest, PayersKeyShowsThePayersReadWhenThePageOpens)
+{
+    open({QStringLiteral("Logowanie"), QStringLiteral("Platnicy")});
+    database->execute(QStringLiteral("insert into platnicy (nazwa) values (:n)"), {{"n", QStringLiteral("Firma Alfa")}});
+    press(Qt::Key_F4);
+    EXPECT_EQ(page(), Tmain::str_platnicy);
+    auto *payers = window->strony->currentWidget()->findChild<PayerList *>();
+    ASSERT_NE(payers, nullptr);
+    EXPECT_EQ(payers->currentPayer().value_or(Payer{}).nazwa, QStringLiteral("Firma Alfa"));
+}
+
 TEST_F(TmainTest, PagesNotBuiltYetKeepTheirBandAtTheTopAndSayWhatIsMissing)
 {
     open({QStringLiteral("Logowanie")});
     window->resize(1024, 768);
-    for (int index : {int(Tmain::str_raporty), int(Tmain::str_platnicy), int(Tmain::str_sty),
+    for (int index : {int(Tmain::str_raporty), int(Tmain::str_sty),
                       int(Tmain::Poczekalnia), int(Tmain::Bilans), int(Tmain::Serwis)}) {
         window->strony->setCurrentIndex(index);
         QApplication::processEvents();
