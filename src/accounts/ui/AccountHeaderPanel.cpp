@@ -159,15 +159,15 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
     programme->addRow(caption(QStringLiteral("Kierunek:")), m_kierunek);
     programme->addRow(caption(QStringLiteral("Specjalność:")), m_specjalnosc);
 
-    auto *wplaty = new QHBoxLayout;
-    wplaty->addWidget(m_kontoWplaty, 1);
-    wplaty->addWidget(m_newNumber);
-    auto *wyplaty = new QHBoxLayout;
-    wyplaty->addWidget(m_kontoWyplaty, 1);
-    wyplaty->addWidget(m_changePayout);
+    // The commands stand under the account numbers, which need the width.
+    auto *accountCommands = new QHBoxLayout;
+    accountCommands->addWidget(m_newNumber);
+    accountCommands->addWidget(m_changePayout);
+    accountCommands->addStretch(1);
     auto *money = form();
-    money->addRow(caption(QStringLiteral("Konto bankowe (wpłaty):")), wplaty);
-    money->addRow(caption(QStringLiteral("Konto bankowe (wypłaty):")), wyplaty);
+    money->addRow(caption(QStringLiteral("Konto bankowe (wpłaty):")), m_kontoWplaty);
+    money->addRow(caption(QStringLiteral("Konto bankowe (wypłaty):")), m_kontoWyplaty);
+    money->addRow(QString(), accountCommands);
     money->addRow(caption(QStringLiteral("Płatnik:")), m_payer);
     money->addRow(caption(QStringLiteral("Rodzaj konta:")), m_accountKind);
     money->addRow(caption(QStringLiteral("Rodzaj płatności:")), m_paymentScheme);
@@ -357,7 +357,7 @@ void AccountHeaderPanel::arrangeColumns(bool narrow)
         return;
     }
     // Shares of the width, so that one long value does not starve the other columns.
-    const int shares[] = {4, 4, 5, 3};
+    const int shares[] = {3, 4, 6, 3};
     for (int column = 0; column < int(m_forms.size()); ++column) {
         m_columns->addLayout(m_forms[column], 0, column);
         m_columns->setColumnStretch(column, shares[column]);
