@@ -1,12 +1,11 @@
 #include "accounts/PaymentDetails.h"
 
+#include "banking/PartyRoles.h"
 #include "core/Database.h"
 #include "core/SqlQuery.h"
 #include "invoicing/PaymentDocuments.h"
 
 namespace {
-
-const QStringList roles{QStringLiteral("Płatnik"), QStringLiteral("Odbiorca"), QStringLiteral("Nabywca")};
 
 QString payerName(Database &database, int idplatnika)
 {
@@ -47,7 +46,7 @@ PaymentDetails PaymentDetails::read(Database &database, int idw)
     details.payer = payerName(database, row.idplatnika);
     const QString recipient = payerName(database, row.idodbiorcy);
     if (!recipient.isEmpty())
-        details.recipient = recipient + QStringLiteral(" (") + roles.value(row.recipientRole, roles.at(1)) + u')';
+        details.recipient = recipient + QStringLiteral(" (") + PartyRoles::titles().value(row.recipientRole, PartyRoles::titles().at(PartyRoles::Odbiorca)) + u')';
     details.tranche = row.tranche > 0 ? database.scalar(QStringLiteral("select nazwa from transze where idtranszy = :t"),
                                                         {{QStringLiteral("t"), row.tranche}})
                                             .toString()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/SessionInfo.h"
+#include "banking/PartyRoles.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -101,7 +102,7 @@ public:
     QString zaco;
     bool czyup = true;
     bool bylkom = false;
-    const QStringList odbl{QStringLiteral("Płatnik"), QStringLiteral("Odbiorca"), QStringLiteral("Nabywca")};
+    const QStringList odbl = PartyRoles::titles();
     QStringList ck;
     QStringList lid;
     QStringList lido;

@@ -1,6 +1,7 @@
 #include "banking/ui/DocumentPartiesDialog.h"
 
 #include "accounts/ui/CommandErrors.h"
+#include "banking/PartyRoles.h"
 #include "banking/Payers.h"
 #include "banking/ui/PayerList.h"
 
@@ -16,7 +17,6 @@
 
 namespace {
 
-const QStringList roleTitles{QStringLiteral("Płatnik"), QStringLiteral("Odbiorca"), QStringLiteral("Nabywca")};
 
 } // namespace
 
@@ -38,11 +38,11 @@ DocumentPartiesDialog::DocumentPartiesDialog(Database &database, int studentId, 
     m_addStudent->setSizePolicy(keepsItsPlace);
 
     auto *payerTab = new QWidget(m_tabs);
-    m_payer = buildSide(QStringLiteral("Kto płaci:"), QStringLiteral("Inny płatnik"), preselected.payer, Platnik,
+    m_payer = buildSide(QStringLiteral("Kto płaci:"), QStringLiteral("Inny płatnik"), preselected.payer, PartyRoles::Platnik,
                         m_addStudent, payerTab);
     auto *recipientTab = new QWidget(m_tabs);
     m_recipient = buildSide(QStringLiteral("Kto jest odbiorcą:"), QStringLiteral("Inny odbiorca"),
-                            preselected.recipient, Odbiorca, nullptr, recipientTab);
+                            preselected.recipient, PartyRoles::Odbiorca, nullptr, recipientTab);
     m_tabs->addTab(payerTab, QStringLiteral("Płatnik"));
     m_tabs->addTab(recipientTab, QStringLiteral("Odbiorca"));
 
@@ -91,8 +91,8 @@ DocumentPartiesDialog::Side DocumentPartiesDialog::buildSide(const QString &whoC
     side.other = new QRadioButton(otherCaption, tab);
     side.role = new QComboBox(tab);
     side.list = new PayerList(m_database, QStringLiteral("Lista płatników:"), tab);
-    side.role->addItems(roleTitles);
-    const bool knownRole = preselected.role >= 0 && preselected.role < roleTitles.size();
+    side.role->addItems(PartyRoles::titles());
+    const bool knownRole = preselected.role >= 0 && preselected.role < PartyRoles::titles().size();
     side.role->setCurrentIndex(knownRole ? preselected.role : ownRole);
     (preselected.idplatnika != 0 ? side.other : side.student)->setChecked(true);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banking/PartyRoles.h"
 #include "ui/UserInteraction.h"
 
 #include <QDialog>
@@ -22,21 +23,19 @@ class DocumentPartiesDialog : public QDialog
     Q_OBJECT
 
 public:
-    // The roles of "Tytuł", by their stored index.
-    enum Role { Platnik = 0, Odbiorca = 1, Nabywca = 2 };
-
+    // A side of the document and its role ("Tytuł", PartyRoles).
     struct Party
     {
         int idplatnika = 0; // 0: the student
-        int role = Platnik;
+        int role = PartyRoles::Platnik;
 
         friend bool operator==(const Party &, const Party &) = default;
     };
 
     struct Parties
     {
-        Party payer{0, Platnik};
-        Party recipient{0, Odbiorca};
+        Party payer{0, PartyRoles::Platnik};
+        Party recipient{0, PartyRoles::Odbiorca};
 
         friend bool operator==(const Parties &, const Parties &) = default;
     };
