@@ -5,6 +5,16 @@
 
 #include <QDateTime>
 
+QString AccountHistory::amountText(Money amount)
+{
+    QString text = amount.toPlainString(4);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text.replace(u'.', u',');
+}
+
 AccountHistory::AccountHistory(Database &database, QString userName)
     : m_database(database)
     , m_userName(std::move(userName))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Money.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -22,6 +24,10 @@ public:
     };
 
     static constexpr int eventTextLength = 250;
+
+    // An amount as change-history entries write it: no trailing zeros and a
+    // decimal comma ("250", "1234,5").
+    static QString amountText(Money amount);
 
     // `userName` is the display name of the logged-in user.
     AccountHistory(Database &database, QString userName);

@@ -30,9 +30,9 @@ public:
     ChargeEdits(Database &database, QString userName);
 
     // "Rozbij": the charge keeps `first`; a new charge gets the rest with the
-    // same title, currency, due date, tranche and demand (`idwez`), falling
-    // due (`Dodano`) by its due date against `today`. Refused (std::nullopt)
-    // unless 0 < first < amount. The new charge's id.
+    // same title, currency, due date, tranche, demand (`idwez`) and invoice
+    // title, falling due (`Dodano`) by its due date against `today`. Refused
+    // (std::nullopt) unless 0 < first < amount. The new charge's id.
     std::optional<int> split(int chargeId, int studentId, Money first, const QDate &today);
     // "Kwota" of the payment dialog: the new amount; `Dodano` by the due date.
     void setAmount(int chargeId, int studentId, Money amount, const QDate &today);
@@ -50,11 +50,14 @@ public:
     int paste(int studentId, const Remembered &charge, const QDate &today);
 
     // "Za odsetki": the student's accrued interest becomes a charge
-    // "Odsetki" (1045, due `now`, falling due, unpaid) and `odsetki` 0. The
-    // new charge's id.
+    // "Odsetki" (1045, due on the day of `now`, falling due, unpaid) and
+    // `odsetki` 0. The new charge's id; 0, with nothing written, when there
+    // is no interest to pay.
     int interestCharge(int studentId, const QDateTime &now);
 
 private:
+    void recomputeBalance(int studentId);
+
     Database &m_database;
     QString m_userName;
 };

@@ -5,21 +5,6 @@
 #include "core/CurrencyFormat.h"
 #include "core/Database.h"
 
-namespace {
-
-// The amount as the history writes numbers: no trailing zeros, a decimal comma ("250", "1234,5").
-QString numberText(Money amount)
-{
-    QString text = amount.toPlainString(4);
-    while (text.endsWith(u'0'))
-        text.chop(1);
-    if (text.endsWith(u'.'))
-        text.chop(1);
-    return text.replace(u'.', u',');
-}
-
-} // namespace
-
 const QString ManualCharge::notFoundMessage =
     QStringLiteral("Nie udało się dodać obciążenia. Proszę spróbwać ponownie");
 
@@ -67,7 +52,7 @@ bool ManualCharge::add(int studentId, const Charge &charge, const QDate &today)
     if (!found)
         return false; // the transaction rolls back: a charge the user is told to add again must not stay
     AccountHistory(m_database, m_userName)
-        .Historia(studentId, QStringLiteral("Dodano obciążenie ") + title + u' ' + numberText(charge.amount));
+        .Historia(studentId, QStringLiteral("Dodano obciążenie ") + title + u' ' + AccountHistory::amountText(charge.amount));
     transaction.commit();
 
     BalanceEngine engine(m_database);

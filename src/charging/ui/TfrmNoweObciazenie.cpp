@@ -2,6 +2,7 @@
 
 #include "charging/ChargeTemplates.h"
 #include "core/DatabaseError.h"
+#include "ui/TypedAmount.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -110,8 +111,8 @@ void TfrmNoweObciazenie::removeTemplate()
 
 void TfrmNoweObciazenie::accept()
 {
-    const std::optional<Money> amount = Money::parse(m_amount->text());
-    if (!amount || *amount != amount->roundedToCents()) {
+    const std::optional<Money> amount = typedAmount(m_amount->text());
+    if (!amount) {
         m_interaction.warn(this, windowTitle(), QStringLiteral("Niepoprawna kwota."));
         m_amount->setFocus();
         return;
