@@ -35,6 +35,16 @@ int MarkupListWidget::selectedId() const
     return chosen.isEmpty() ? 0 : chosen.first()->data(Qt::UserRole).toInt();
 }
 
+QList<int> MarkupListWidget::selectedIds() const
+{
+    QList<int> ids;
+    for (int index = 0; index < count(); ++index) {
+        if (item(index)->isSelected())
+            ids.append(item(index)->data(Qt::UserRole).toInt());
+    }
+    return ids;
+}
+
 bool MarkupListWidget::selectId(int id)
 {
     for (int index = 0; index < count(); ++index) {

@@ -17,6 +17,8 @@ public:
     const QList<MarkupRow> &rows() const { return m_rows; }
     // The id of the selected row; 0 without a selection.
     int selectedId() const;
+    // The ids of the selected rows in list order (lists that allow several).
+    QList<int> selectedIds() const;
     // Selects the row of that id; false when there is none.
     bool selectId(int id);
 
