@@ -12,6 +12,7 @@
 AccountListTab::AccountListTab(const QString &detailsTitle, const QString &missingAdd, QWidget *parent)
     : QWidget(parent)
     , m_missingAdd(missingAdd)
+    , m_commands(new QHBoxLayout)
     , m_list(new MarkupListWidget(this))
     , m_details(new QGroupBox(detailsTitle, this))
     , m_settled(new QLabel(QStringLiteral("Konto rozliczone"), this))
@@ -25,10 +26,9 @@ AccountListTab::AccountListTab(const QString &detailsTitle, const QString &missi
     else
         PendingCommand::mark(*m_add, m_missingAdd);
 
-    auto *commands = new QHBoxLayout;
-    commands->addWidget(m_add);
-    commands->addWidget(m_settled);
-    commands->addStretch(1);
+    m_commands->addWidget(m_add);
+    m_commands->addWidget(m_settled);
+    m_commands->addStretch(1);
 
     auto *side = new QVBoxLayout;
     side->addWidget(m_details);
@@ -40,7 +40,7 @@ AccountListTab::AccountListTab(const QString &detailsTitle, const QString &missi
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);
-    layout->addLayout(commands);
+    layout->addLayout(m_commands);
 }
 
 void AccountListTab::setRows(const QList<MarkupRow> &rows)
@@ -49,6 +49,11 @@ void AccountListTab::setRows(const QList<MarkupRow> &rows)
     m_list->setRows(rows);
     if (selected != 0)
         m_list->selectId(selected);
+}
+
+void AccountListTab::addCommand(QWidget *command)
+{
+    m_commands->insertWidget(m_commands->indexOf(m_settled), command);
 }
 
 void AccountListTab::setAddCommands(const AccountCommands::AddCommands &state)

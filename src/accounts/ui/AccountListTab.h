@@ -7,6 +7,7 @@
 
 class MarkupListWidget;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -31,8 +32,12 @@ public:
 protected:
     AccountListTab(const QString &detailsTitle, const QString &missingAdd, QWidget *parent);
 
+    // Puts a command of the tab into the row of "Dodaj...", after the commands already there.
+    void addCommand(QWidget *command);
+
 private:
     QString m_missingAdd;
+    QHBoxLayout *m_commands;
     MarkupListWidget *m_list;
     QGroupBox *m_details;
     QLabel *m_settled;

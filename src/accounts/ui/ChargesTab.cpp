@@ -4,22 +4,65 @@
 #include "accounts/ui/CommandErrors.h"
 #include "invoicing/ui/InvoiceTitleCommand.h"
 #include "ui/MarkupListWidget.h"
+#include "ui/TypedAmount.h"
 #include "ui/UserInteraction.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
 // The due-date field shows this day as an empty field: a charge without a due date.
 const QDate noDueDate(1900, 1, 1);
+
+const QString removalCaption = QStringLiteral("Usunięcie obciążenia");
+
+enum class Picture { Copy, Paste };
+
+// The pictures of the copy and paste buttons: two sheets, and a sheet on a clipboard.
+QIcon drawnIcon(Picture picture)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1.5));
+    const auto sheet = [&painter](const QRectF &frame) {
+        painter.setBrush(Qt::white);
+        painter.drawRect(frame);
+        for (qreal y = frame.top() + 5; y < frame.bottom() - 2; y += 4)
+            painter.drawLine(QPointF(frame.left() + 3, y), QPointF(frame.right() - 3, y));
+    };
+    if (picture == Picture::Copy) {
+        sheet(QRectF(3.5, 2.5, 16, 20));
+        sheet(QRectF(12.5, 9.5, 16, 20));
+    } else {
+        painter.setBrush(QColor(0xC8, 0x96, 0x5A));
+        painter.drawRoundedRect(QRectF(3.5, 4.5, 20, 25), 2, 2);
+        painter.setBrush(QColor(0x9A, 0x9A, 0x9A));
+        painter.drawRoundedRect(QRectF(9.5, 1.5, 8, 6), 1, 1);
+        sheet(QRectF(12.5, 11.5, 17, 19));
+    }
+    return QIcon(pixmap);
+}
+
+QToolButton *imageButton(Picture picture, const QString &toolTip, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setIcon(drawnIcon(picture));
+    button->setIconSize(QSize(24, 24));
+    button->setToolTip(toolTip);
+    return button;
+}
 
 } // namespace
 
@@ -34,6 +77,9 @@ ChargesTab::ChargesTab(Kind kind, Database &database, QWidget *parent)
     , m_trancheChoice(new QComboBox(details()))
     , m_setTranche(new QPushButton(QStringLiteral("Przypisz transzę"), details()))
     , m_invoiceTitle(new QPushButton(QStringLiteral("Tytuł na fakturze..."), details()))
+    , m_remove(new QPushButton(QStringLiteral("Usuń"), this))
+    , m_copy(imageButton(Picture::Copy, QStringLiteral("Kopiuj obciążenie"), this))
+    , m_paste(imageButton(Picture::Paste, QStringLiteral("Wklej obciążenie"), this))
 {
     list()->setObjectName(kind == Kind::Zaleglosci ? QStringLiteral("ListaZaleglosci") : QStringLiteral("ListaObciazen"));
     m_due->setCalendarPopup(true);
@@ -60,8 +106,18 @@ ChargesTab::ChargesTab(Kind kind, Database &database, QWidget *parent)
     }
     form->addRow(QString(), m_invoiceTitle);
     details()->setMinimumWidth(320);
+    addCommand(m_remove);
+    if (kind == Kind::Obciazenia) {
+        addCommand(m_copy);
+        addCommand(m_paste);
+    } else {
+        m_copy->hide();
+        m_paste->hide();
+    }
+    m_today = [] { return QDate::currentDate(); };
 
     connect(list(), &MarkupListWidget::selectedIdChanged, this, &ChargesTab::showDetails);
+    connect(list(), &MarkupListWidget::selectedIdChanged, this, &ChargesTab::updateCommands);
     connect(m_title, &QLineEdit::editingFinished, this, &ChargesTab::saveFields);
     connect(m_amount, &QLineEdit::editingFinished, this, &ChargesTab::saveFields);
     connect(m_due, &QDateEdit::dateChanged, this, [this] { m_dueEdited = true; });
@@ -69,8 +125,18 @@ ChargesTab::ChargesTab(Kind kind, Database &database, QWidget *parent)
     connect(m_setTranche, &QPushButton::clicked, this, &ChargesTab::saveTranche);
     connect(m_invoiceTitle, &QPushButton::clicked, this, [this] {
         if (m_editable && m_chargeId != 0)
-            InvoiceTitleCommand::run(m_database, m_chargeId, UserInteraction::standard(), this);
+            InvoiceTitleCommand::run(m_database, m_chargeId, m_interaction, this);
     });
+    connect(m_remove, &QPushButton::clicked, this, &ChargesTab::remove);
+    connect(m_copy, &QToolButton::clicked, this, &ChargesTab::copy);
+    connect(m_paste, &QToolButton::clicked, this, &ChargesTab::paste);
+    updateCommands();
+}
+
+void ChargesTab::setStudent(int studentId)
+{
+    m_studentId = studentId;
+    updateCommands();
 }
 
 void ChargesTab::setAddCommands(const AccountCommands::AddCommands &state)
@@ -80,6 +146,19 @@ void ChargesTab::setAddCommands(const AccountCommands::AddCommands &state)
     for (QWidget *field :
          std::initializer_list<QWidget *>{m_title, m_amount, m_due, m_trancheChoice, m_setTranche, m_invoiceTitle})
         field->setEnabled(state.enabled);
+    const QString blocked = AccountCommands::blockedReason(state);
+    m_remove->setToolTip(!blocked.isEmpty() || m_kind == Kind::Zaleglosci
+                             ? blocked
+                             : QStringLiteral("Z wciśniętym klawiszem Shift: wszystkie obciążenia z listy"));
+    updateCommands();
+}
+
+void ChargesTab::updateCommands()
+{
+    const bool selected = list()->selectedId() != 0;
+    m_remove->setEnabled(m_editable && selected);
+    m_copy->setEnabled(selected);
+    m_paste->setEnabled(m_editable && m_studentId != 0 && m_remembered.has_value());
 }
 
 QDate ChargesTab::shownDue() const
@@ -96,7 +175,7 @@ void ChargesTab::showDetails(int chargeId)
     ChargeDetails details;
     QList<ChargeDetails::Tranche> tranches;
     if (chargeId != 0) {
-        CommandErrors::run(this, [&] {
+        CommandErrors::run(this, m_interaction, [&] {
             details = ChargeDetails::read(m_database, chargeId);
             if (m_kind == Kind::Obciazenia && details.id != 0)
                 tranches = ChargeDetails::trancheChoices(m_database, details.trancheId);
@@ -128,11 +207,11 @@ void ChargesTab::saveFields()
     if (!m_editable || m_chargeId == 0 || (!m_title->isModified() && !m_amount->isModified() && !m_dueEdited))
         return;
     bool written = false;
-    CommandErrors::run(this, [this, &written] {
+    CommandErrors::run(this, m_interaction, [this, &written] {
         const ChargeDetails stored = ChargeDetails::read(m_database, m_chargeId);
-        const std::optional<Money> amount = m_amount->isModified() ? Money::parse(m_amount->text()) : stored.amount;
+        const std::optional<Money> amount = m_amount->isModified() ? typedAmount(m_amount->text()) : stored.amount;
         if (!amount) {
-            QMessageBox::warning(this, CommandErrors::caption, QStringLiteral("Niepoprawna kwota."));
+            m_interaction.warn(this, CommandErrors::caption, QStringLiteral("Niepoprawna kwota."));
             m_amount->setText(stored.amount.toPolishString());
             m_amount->setModified(false);
             return;
@@ -154,8 +233,53 @@ void ChargesTab::saveTranche()
 {
     if (!m_editable || m_chargeId == 0)
         return;
-    if (CommandErrors::run(this, [this] {
+    if (CommandErrors::run(this, m_interaction, [this] {
             ChargeDetails::setTranche(m_database, m_chargeStudentId, m_chargeId, m_trancheChoice->currentData().toInt());
         }))
         emit chargeChanged();
+}
+
+void ChargesTab::remove()
+{
+    const bool all = m_kind == Kind::Obciazenia && QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
+    const int chargeId = list()->selectedId();
+    if (!m_editable || m_studentId == 0 || chargeId == 0)
+        return;
+    const QString question = all ? QStringLiteral("Czy na pewno chcesz usunąć obciążenia z konta?")
+                                 : QStringLiteral("Czy na pewno chcesz usunąć to obciążenie z konta?");
+    if (!m_interaction.ask(this, removalCaption, question))
+        return;
+    edit([this, all, chargeId](ChargeEdits &edits) {
+        if (all)
+            edits.removeAllUnpaid(m_studentId);
+        else
+            edits.remove(chargeId, m_studentId);
+    });
+}
+
+void ChargesTab::copy()
+{
+    const int chargeId = list()->selectedId();
+    if (chargeId == 0)
+        return;
+    CommandErrors::run(this, m_interaction, [this, chargeId] {
+        if (std::optional<ChargeEdits::Remembered> charge = ChargeEdits(m_database, m_userName).remember(chargeId, m_studentId))
+            m_remembered = std::move(charge);
+    });
+    updateCommands();
+}
+
+void ChargesTab::paste()
+{
+    if (!m_editable || m_studentId == 0 || !m_remembered)
+        return;
+    edit([this](ChargeEdits &edits) { edits.paste(m_studentId, *m_remembered, m_today()); });
+}
+
+void ChargesTab::edit(const std::function<void(ChargeEdits &edits)> &change)
+{
+    ChargeEdits edits(m_database, m_userName);
+    CommandErrors::run(this, m_interaction, [&] { change(edits); });
+    emit chargeChanged();
+    emit balanceChanged();
 }

@@ -1,6 +1,7 @@
 #include "accounts/ui/CommandErrors.h"
 
 #include "core/DatabaseError.h"
+#include "ui/UserInteraction.h"
 
 #include <QMessageBox>
 
@@ -25,6 +26,17 @@ bool run(QWidget *parent, const std::function<void()> &command)
         return true;
     } catch (const std::exception &error) {
         show(parent, error);
+        return false;
+    }
+}
+
+bool run(QWidget *parent, const UserInteraction &interaction, const std::function<void()> &command)
+{
+    try {
+        command();
+        return true;
+    } catch (const std::exception &error) {
+        interaction.warn(parent, caption, textOf(error));
         return false;
     }
 }
