@@ -52,6 +52,16 @@ void TObciazenia::UstawObciazenie(int ido, int idw, int flaga, int idstudenta)
                         {QStringLiteral("ids"), idstudenta}});
 }
 
+bool TObciazenia::Oplac(int ido, int idw, int idstudenta)
+{
+    return database().execute(QStringLiteral("update obciazenia set zaplacone=1, idw= :idw "
+                                             "where idobciazenia= :ido and idstudenta= :ids and isnull(zaplacone,0)=0"),
+                              {{QStringLiteral("idw"), idw},
+                               {QStringLiteral("ido"), ido},
+                               {QStringLiteral("ids"), idstudenta}})
+           == 1;
+}
+
 void TObciazenia::UstawDlaWplaty(int idw, int flaga, int idstudenta)
 {
     // Payment 0 means "not tied to any payment": releasing it would touch

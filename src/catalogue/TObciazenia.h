@@ -18,6 +18,10 @@ public:
     // Ties the student's charge to the payment that settles it (flaga 1) or
     // frees it (0).
     void UstawObciazenie(int ido, int idw, int flaga, int idstudenta);
+    // Settles the student's unpaid charge by the payment. False, with nothing
+    // changed, when the charge is another student's or is paid already (also
+    // when another workstation paid it a moment ago).
+    bool Oplac(int ido, int idw, int idstudenta);
     // Releases every charge of the student tied to the payment: `zaplacone`
     // = flaga and no payment.
     void UstawDlaWplaty(int idw, int flaga, int idstudenta);

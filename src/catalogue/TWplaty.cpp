@@ -27,50 +27,59 @@ Money TWplaty::GetKwota(int idw) const
 int TWplaty::Dodaj(int idstudenta, int numerf, const QDateTime &data, const QString &sposob, const QString &zaco,
                    int lcid, int idtranszy, Money kwota, bool zterminem, int termin, const QString &status)
 {
-    const QString title = zaco.left(titleLength);
-    const QDate day = data.date();
-    const DocumentKind kind = status == QLatin1String("N")   ? DocumentKind::Note
-                              : status == QLatin1String("U") ? DocumentKind::Credit
-                              : status == QLatin1String("K") ? DocumentKind::Correction
-                                                             : DocumentKind::Invoice;
     try {
-        Database &db = database();
-        Transaction transaction(db);
-        const qint64 id = db.insertReturningId(QStringLiteral("insert into wplaty (idstudenta) values (:s)"),
-                                               {{QStringLiteral("s"), idstudenta}});
-        const QVariant payer = db.scalar(QStringLiteral("select idplatnika from studenci where id= :idw"),
-                                         {{QStringLiteral("idw"), idstudenta}});
-        const int idplatnika = !payer.isNull() && payer.toInt() > 0 ? payer.toInt() : 0;
-        const bool needInv = SqlValue::toBool(db.scalar(QStringLiteral("select StudentNeedInv from studenci where id= :idw"),
-                                                        {{QStringLiteral("idw"), idstudenta}}));
-        if (db.scalar(QStringLiteral("select idw from wplaty where idw= :idw"), {{QStringLiteral("idw"), id}}).isNull())
-            throw DatabaseError(QStringLiteral("Nie można odczytać nowej wpłaty %1.").arg(id));
-
-        db.execute(QStringLiteral("update wplaty set idstudenta= :ids, zaco= :zaco, data= :data, kwota= :kwota, "
-                                  "lcid= :lcid, sposob= :sposob, datazaplaty= :data, idtranszy= :tr, "
-                                  "idplatnika= :pl, zterminem= :zt, NeedInv= :ni, InvSend=0, termin= :termin "
-                                  "where idw= :idw"),
-                   {{QStringLiteral("ids"), idstudenta},
-                    {QStringLiteral("zaco"), title},
-                    {QStringLiteral("data"), day},
-                    {QStringLiteral("kwota"), QVariant::fromValue(kwota)},
-                    {QStringLiteral("lcid"), lcid},
-                    {QStringLiteral("sposob"), sposob},
-                    {QStringLiteral("tr"), idtranszy},
-                    {QStringLiteral("pl"), idplatnika},
-                    {QStringLiteral("zt"), zterminem},
-                    {QStringLiteral("ni"), needInv},
-                    {QStringLiteral("termin"), zterminem ? termin : 0},
-                    {QStringLiteral("idw"), id}});
-        DocumentNumbering(db, m_userName).insertDocument({int(id), kind, numerf, day, title});
+        Transaction transaction(database());
+        const int id = DodajWTransakcji(idstudenta, numerf, data, sposob, zaco, lcid, idtranszy, kwota, zterminem,
+                                        termin, status);
         transaction.commit();
-        return int(id);
+        return id;
     } catch (const DocumentNumberTaken &) {
         throw;
     } catch (const std::exception &failure) {
         LogFailure(QStringLiteral("TWplaty.Dodaj"), failure);
         return -1;
     }
+}
+
+int TWplaty::DodajWTransakcji(int idstudenta, int numerf, const QDateTime &data, const QString &sposob,
+                              const QString &zaco, int lcid, int idtranszy, Money kwota, bool zterminem, int termin,
+                              const QString &status)
+{
+    const QString title = zaco.left(titleLength);
+    const QDate day = data.date();
+    const DocumentKind kind = status == QLatin1String("N")   ? DocumentKind::Note
+                              : status == QLatin1String("U") ? DocumentKind::Credit
+                              : status == QLatin1String("K") ? DocumentKind::Correction
+                                                             : DocumentKind::Invoice;
+    Database &db = database();
+    const qint64 id = db.insertReturningId(QStringLiteral("insert into wplaty (idstudenta) values (:s)"),
+                                           {{QStringLiteral("s"), idstudenta}});
+    const QVariant payer = db.scalar(QStringLiteral("select idplatnika from studenci where id= :idw"),
+                                     {{QStringLiteral("idw"), idstudenta}});
+    const int idplatnika = !payer.isNull() && payer.toInt() > 0 ? payer.toInt() : 0;
+    const bool needInv = SqlValue::toBool(db.scalar(QStringLiteral("select StudentNeedInv from studenci where id= :idw"),
+                                                    {{QStringLiteral("idw"), idstudenta}}));
+    if (db.scalar(QStringLiteral("select idw from wplaty where idw= :idw"), {{QStringLiteral("idw"), id}}).isNull())
+        throw DatabaseError(QStringLiteral("Nie można odczytać nowej wpłaty %1.").arg(id));
+
+    db.execute(QStringLiteral("update wplaty set idstudenta= :ids, zaco= :zaco, data= :data, kwota= :kwota, "
+                              "lcid= :lcid, sposob= :sposob, datazaplaty= :data, idtranszy= :tr, "
+                              "idplatnika= :pl, zterminem= :zt, NeedInv= :ni, InvSend=0, termin= :termin "
+                              "where idw= :idw"),
+               {{QStringLiteral("ids"), idstudenta},
+                {QStringLiteral("zaco"), title},
+                {QStringLiteral("data"), day},
+                {QStringLiteral("kwota"), QVariant::fromValue(kwota)},
+                {QStringLiteral("lcid"), lcid},
+                {QStringLiteral("sposob"), sposob},
+                {QStringLiteral("tr"), idtranszy},
+                {QStringLiteral("pl"), idplatnika},
+                {QStringLiteral("zt"), zterminem},
+                {QStringLiteral("ni"), needInv},
+                {QStringLiteral("termin"), zterminem ? termin : 0},
+                {QStringLiteral("idw"), id}});
+    DocumentNumbering(db, m_userName).insertDocument({int(id), kind, numerf, day, title});
+    return int(id);
 }
 
 TWplaty::Removal TWplaty::Usun(int idwplaty, int idstudenta)

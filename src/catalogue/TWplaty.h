@@ -28,6 +28,12 @@ public:
     // is the kind of document ("K", "N", "U"); anything else is an invoice.
     int Dodaj(int idstudenta, int numerf, const QDateTime &data, const QString &sposob, const QString &zaco,
               int lcid, int idtranszy, Money kwota, bool zterminem, int termin, const QString &status);
+    // The writes of Dodaj inside the caller's transaction, for a caller that
+    // writes more with the payment (the links of its charges). Throws
+    // DatabaseError or DocumentNumberTaken; the caller rolls back.
+    int DodajWTransakcji(int idstudenta, int numerf, const QDateTime &data, const QString &sposob,
+                         const QString &zaco, int lcid, int idtranszy, Money kwota, bool zterminem, int termin,
+                         const QString &status);
     // Removes the student's payment, frees its charges and deletes its
     // documents, all or nothing. A payment of another student is not touched.
     Removal Usun(int idwplaty, int idstudenta);

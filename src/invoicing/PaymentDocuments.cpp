@@ -39,6 +39,16 @@ std::optional<PaymentDocuments::Document> PaymentDocuments::documentOf(int payme
     return pick(rows(paymentId), kind);
 }
 
+std::optional<PaymentDocuments::Document> PaymentDocuments::ownDocument(int paymentId)
+{
+    const QList<Row> documents = rows(paymentId);
+    for (DocumentKind kind : {DocumentKind::Note, DocumentKind::Credit, DocumentKind::Invoice}) {
+        if (std::optional<Document> found = pick(documents, kind))
+            return found;
+    }
+    return std::nullopt;
+}
+
 std::optional<PaymentDocuments::Line> PaymentDocuments::documentLine(int paymentId)
 {
     const QList<Row> documents = rows(paymentId);

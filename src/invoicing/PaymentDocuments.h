@@ -39,6 +39,10 @@ public:
     // status is not 'NK' and does not begin with 'K', 'N' or 'U'.
     std::optional<Document> documentOf(int paymentId, DocumentKind kind);
 
+    // The document the payment was created with: its note, credit note or
+    // invoice, never a correction. None without one.
+    std::optional<Document> ownDocument(int paymentId);
+
     // The document the account page describes: the first found of 'NK', 'K',
     // 'N', 'U' and the invoice, with its texts. None without documents.
     std::optional<Line> documentLine(int paymentId);

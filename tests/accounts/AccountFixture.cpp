@@ -22,15 +22,16 @@ int AccountFixture::addStudent(const QVariant &status, const QVariant &od, const
         {{QStringLiteral("status"), status}, {QStringLiteral("od"), od}, {QStringLiteral("ileu"), ileu}}));
 }
 
-void AccountFixture::addCharge(int studentId, const QDate &due, const char *kwota, const QString &zaco, int idtranszy)
+int AccountFixture::addCharge(int studentId, const QDate &due, const char *kwota, const QString &zaco, int idtranszy)
 {
-    m_db->execute(QStringLiteral("insert into obciazenia (IDStudenta, Kwota, ZaCo, DataWymagalnosci, Zaplacone, "
-                                 "idtranszy) values (:ids, :kwota, :zaco, :due, 0, :tr)"),
-                  {{QStringLiteral("ids"), studentId},
-                   {QStringLiteral("kwota"), QVariant::fromValue(amount(kwota))},
-                   {QStringLiteral("zaco"), zaco},
-                   {QStringLiteral("due"), due},
-                   {QStringLiteral("tr"), idtranszy}});
+    return int(m_db->insertReturningId(
+        QStringLiteral("insert into obciazenia (IDStudenta, Kwota, ZaCo, DataWymagalnosci, Zaplacone, idtranszy) "
+                       "values (:ids, :kwota, :zaco, :due, 0, :tr)"),
+        {{QStringLiteral("ids"), studentId},
+         {QStringLiteral("kwota"), QVariant::fromValue(amount(kwota))},
+         {QStringLiteral("zaco"), zaco},
+         {QStringLiteral("due"), due},
+         {QStringLiteral("tr"), idtranszy}}));
 }
 
 int AccountFixture::addPayment(int studentId, const QDate &data, const QDate &dataZaplaty, const char *kwota,

@@ -21,8 +21,9 @@ public:
     static Money amount(const char *text);
 
     int addStudent(const QVariant &status = 0, const QVariant &od = QVariant(), const QVariant &ileu = QVariant());
-    void addCharge(int studentId, const QDate &due, const char *kwota, const QString &zaco = QStringLiteral("Czesne"),
-                   int idtranszy = 0);
+    // The charge's id.
+    int addCharge(int studentId, const QDate &due, const char *kwota, const QString &zaco = QStringLiteral("Czesne"),
+                  int idtranszy = 0);
     // The payment's id.
     int addPayment(int studentId, const QDate &data, const QDate &dataZaplaty, const char *kwota,
                    const QString &zaco = QStringLiteral("Wpłata"));

@@ -150,6 +150,17 @@ TEST_F(RemovalTest, ChargesAreTiedToTheirStudentsPaymentOnly)
     EXPECT_EQ(scalar(QStringLiteral("select isnull(idw,0) from obciazenia where IDObciazenia=3")).toInt(), 0);
 }
 
+TEST_F(RemovalTest, OnlyTheStudentsUnpaidChargeIsSettled)
+{
+    db->execute(QStringLiteral("insert into obciazenia (IDObciazenia, IDStudenta, Kwota, ZaCo, Zaplacone) "
+                               "values (4, 1, 50, 'Wpisowe', 0)"));
+    EXPECT_FALSE(obiekty->Obciazenia.Oplac(1, idw + 1, 1)) << "paid already";
+    EXPECT_FALSE(obiekty->Obciazenia.Oplac(4, idw, 2)) << "another student's";
+    EXPECT_EQ(linked(), 2);
+    EXPECT_TRUE(obiekty->Obciazenia.Oplac(4, idw, 1));
+    EXPECT_EQ(linked(), 3);
+}
+
 TEST_F(RemovalTest, AnotherStudentsPaymentIsNotRemoved)
 {
     EXPECT_EQ(obiekty->Wplaty.Usun(idw, 2), TWplaty::Removal::NotFound);

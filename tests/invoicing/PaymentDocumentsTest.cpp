@@ -37,6 +37,20 @@ TEST_F(PaymentDocumentsTest, FindsEachKindOfAPaymentByItsTrimmedStatus)
     EXPECT_EQ(documents.documentOf(payment, Kind::Note)->idFaktury, note);
 }
 
+TEST_F(PaymentDocumentsTest, APaymentsOwnDocumentIsNeverItsCorrection)
+{
+    const int corrected = addPayment(student, QDate(2025, 3, 3));
+    addDocument(corrected, Kind::Correction, 3, QDate(2025, 4, 1));
+    const int invoice = addDocument(corrected, Kind::Invoice, 8, QDate(2025, 3, 3));
+    const int credited = addPayment(student, QDate(2025, 3, 3));
+    const int credit = addDocument(credited, Kind::Credit, 1, QDate(2025, 3, 3));
+
+    EXPECT_EQ(documents.ownDocument(corrected)->idFaktury, invoice);
+    EXPECT_EQ(documents.ownDocument(credited)->idFaktury, credit);
+    EXPECT_EQ(documents.ownDocument(credited)->kind, Kind::Credit);
+    EXPECT_FALSE(documents.ownDocument(addPayment(student, QDate(2025, 3, 5))));
+}
+
 TEST_F(PaymentDocumentsTest, TheAccountPageDescribesTheNoteCorrectionBeforeTheInvoice)
 {
     const int payment = addPayment(student, QDate(2025, 3, 3), true, 14);
