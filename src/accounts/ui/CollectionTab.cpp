@@ -62,7 +62,9 @@ CollectionTab::CollectionTab(Database &database, QWidget *parent)
         m_noPrintDate->setEnabled(ticked);
         saveNoPrint();
     });
-    connect(m_noPrintDate, &QDateEdit::editingFinished, this, &CollectionTab::saveNoPrint);
+    // Saved at each change: a date chosen in the calendar does not finish the editing, and
+    // another student may be shown before the field loses the focus.
+    connect(m_noPrintDate, &QDateEdit::dateChanged, this, &CollectionTab::saveNoPrint);
 }
 
 void CollectionTab::setStudent(int studentId, const QVariant &lcid)
@@ -92,6 +94,7 @@ void CollectionTab::reload()
     const QSignalBlocker quietBox(m_noPrint);
     const QSignalBlocker quietDate(m_noPrintDate);
     m_noPrint->setChecked(noPrint.enabled);
+    m_noPrint->setEnabled(m_studentId != 0);
     m_noPrintDate->setDate(noPrint.until.isValid() ? noPrint.until : m_clock().date());
     m_noPrintDate->setEnabled(noPrint.enabled);
 }
