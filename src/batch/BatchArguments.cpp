@@ -76,6 +76,16 @@ BatchArguments::BatchArguments(const QStringList &arguments)
     m_commandWords = arguments.mid(index + 1);
 }
 
+QDate BatchArguments::date(const QString &name) const
+{
+    if (!isSet(name))
+        return {};
+    const QDate day = QDate::fromString(text(name), Qt::ISODate);
+    if (!day.isValid())
+        throw BatchUsageError(QStringLiteral("Opcja --%1 wymaga daty RRRR-MM-DD, podano „%2”.").arg(name, text(name)));
+    return day;
+}
+
 bool BatchArguments::takeSubcommand()
 {
     if (m_commandWords.isEmpty() || optionWord(m_commandWords.first()))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -42,6 +43,9 @@ public:
     QString text(const QString &name) const { return m_values.value(name); }
     // The value of a PositiveNumber option; 0 when it was not given.
     int number(const QString &name) const { return m_values.value(name).toInt(); }
+    // The value of a Text option holding a date YYYY-MM-DD; an invalid date
+    // when it was not given. Throws BatchUsageError for any other text.
+    QDate date(const QString &name) const;
     // The word the command takes besides its options.
     const QString &operand() const { return m_operand; }
 

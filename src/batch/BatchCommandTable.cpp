@@ -4,6 +4,7 @@
 #include "batch/BalanceCommand.h"
 #include "batch/ChargesCommand.h"
 #include "batch/NumbersCommand.h"
+#include "batch/PaymentCommand.h"
 
 #include <algorithm>
 
@@ -32,6 +33,20 @@ const QList<BatchCommand> &commands()
          QStringLiteral("numbers check --kind invoice|note|credit|correction|note-correction --year RRRR"),
          QStringLiteral("sprawdza spójność numerów dokumentów danego rodzaju w roku (brakujące i powtórzone)"),
          {{QStringLiteral("kind"), Kind::Text}, {QStringLiteral("year"), Kind::PositiveNumber}}, NumbersCommand::check},
+        {QStringLiteral("payment add"),
+         QStringLiteral("payment add --student ID --charges ID,ID,... --date RRRR-MM-DD --number N "
+                        "[--kind invoice|note|credit] [--method Przelew|Gotówka|Kompensata]"),
+         QStringLiteral("dodaje studentowi wpłatę z dokumentem, opłacającą podane obciążenia"),
+         {{QStringLiteral("student"), Kind::PositiveNumber},
+          {QStringLiteral("charges"), Kind::Text},
+          {QStringLiteral("date"), Kind::Text},
+          {QStringLiteral("number"), Kind::PositiveNumber},
+          {QStringLiteral("kind"), Kind::Text},
+          {QStringLiteral("method"), Kind::Text}},
+         PaymentCommand::add},
+        {QStringLiteral("payment delete"), QStringLiteral("payment delete --payment ID"),
+         QStringLiteral("usuwa wpłatę z jej dokumentami; jej obciążenia wracają do nieopłaconych"),
+         {{QStringLiteral("payment"), Kind::PositiveNumber}}, PaymentCommand::remove},
         {QStringLiteral("account-number check"), QStringLiteral("account-number check NUMER"),
          QStringLiteral("sprawdza cyfry kontrolne polskiego numeru konta i zapisuje go w blokach"),
          {}, AccountNumberCommand::check, QStringLiteral("NUMER")},

@@ -15,13 +15,8 @@ namespace {
 
 QDateTime moment(const BatchArguments &arguments)
 {
-    if (!arguments.isSet(QStringLiteral("today")))
-        return QDateTime::currentDateTime();
-    const QDate today = QDate::fromString(arguments.text(QStringLiteral("today")), Qt::ISODate);
-    if (!today.isValid())
-        throw BatchUsageError(QStringLiteral("Opcja --today wymaga daty RRRR-MM-DD, podano „%1”.")
-                                  .arg(arguments.text(QStringLiteral("today"))));
-    return today.startOfDay();
+    const QDate today = arguments.date(QStringLiteral("today"));
+    return today.isValid() ? today.startOfDay() : QDateTime::currentDateTime();
 }
 
 } // namespace

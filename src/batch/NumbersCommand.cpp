@@ -3,45 +3,28 @@
 #include "batch/BatchArguments.h"
 #include "batch/BatchErrors.h"
 #include "batch/BatchSession.h"
+#include "batch/DocumentKindNames.h"
 #include "invoicing/DocumentNumbering.h"
 #include "invoicing/NumberingDiagnostics.h"
 
 #include <QStringList>
 
-#include <array>
-#include <utility>
+#include <optional>
 
 namespace NumbersCommand {
 
 namespace {
-
-const std::array<std::pair<const char *, DocumentKind>, 5> kindNames{{
-    {"invoice", DocumentKind::Invoice},
-    {"note", DocumentKind::Note},
-    {"credit", DocumentKind::Credit},
-    {"correction", DocumentKind::Correction},
-    {"note-correction", DocumentKind::NoteCorrection},
-}};
 
 DocumentKind kind(const BatchArguments &arguments, const QString &command)
 {
     if (!arguments.isSet(QStringLiteral("kind")))
         throw BatchUsageError(QStringLiteral("Polecenie %1 wymaga opcji --kind.").arg(command));
     const QString name = arguments.text(QStringLiteral("kind"));
-    for (const auto &[known, value] : kindNames)
-        if (name == QLatin1String(known))
-            return value;
+    if (const std::optional<DocumentKind> known = DocumentKindNames::find(name))
+        return *known;
     throw BatchUsageError(
         QStringLiteral("Opcja --kind przyjmuje invoice, note, credit, correction albo note-correction, podano „%1”.")
             .arg(name));
-}
-
-const char *kindName(DocumentKind value)
-{
-    for (const auto &[name, known] : kindNames)
-        if (known == value)
-            return name;
-    return "";
 }
 
 QString joined(const QList<int> &numbers)
@@ -59,14 +42,11 @@ void next(BatchSession &session, const BatchArguments &arguments)
     const DocumentKind documentKind = kind(arguments, QStringLiteral("numbers next"));
     if (!arguments.isSet(QStringLiteral("date")))
         throw BatchUsageError(QStringLiteral("Polecenie numbers next wymaga opcji --date."));
-    const QDate date = QDate::fromString(arguments.text(QStringLiteral("date")), Qt::ISODate);
-    if (!date.isValid())
-        throw BatchUsageError(QStringLiteral("Opcja --date wymaga daty RRRR-MM-DD, podano „%1”.")
-                                  .arg(arguments.text(QStringLiteral("date"))));
+    const QDate date = arguments.date(QStringLiteral("date"));
 
     const int number = DocumentNumbering(session.database(), session.userName()).proposal(documentKind, date);
     JsonLinesWriter::Line line;
-    line.add("kind", kindName(documentKind)).add("date", date).add("number", number);
+    line.add("kind", DocumentKindNames::name(documentKind)).add("date", date).add("number", number);
     session.out().write(line);
 }
 
@@ -79,7 +59,7 @@ void check(BatchSession &session, const BatchArguments &arguments)
 
     const NumberingDiagnostics::Report report = NumberingDiagnostics(session.database()).check(year, documentKind);
     JsonLinesWriter::Line line;
-    line.add("kind", kindName(documentKind))
+    line.add("kind", DocumentKindNames::name(documentKind))
         .add("year", year)
         .add("max", report.largest)
         .add("missing", joined(report.missing))
