@@ -69,12 +69,26 @@ const QList<DocumentKind> &listed()
     return kinds;
 }
 
-QString yearScope(DocumentKind kind)
+namespace {
+
+QString scope(DocumentKind kind, const QString &kindCondition)
 {
     // A range rather than year(column) so that the server can use the date's index.
     const QString dating = datingColumn(kind);
     return QStringLiteral(" from faktury inner join wplaty on wplaty.idw=faktury.idwplaty where ") + dating
-           + QStringLiteral(" >= :od and ") + dating + QStringLiteral(" < :do and ") + condition(kind) + u' ';
+           + QStringLiteral(" >= :od and ") + dating + QStringLiteral(" < :do and ") + kindCondition + u' ';
+}
+
+} // namespace
+
+QString yearScope(DocumentKind kind)
+{
+    return scope(kind, condition(kind));
+}
+
+QString numberScope(DocumentKind kind)
+{
+    return scope(kind, kind == DocumentKind::Invoice ? QStringLiteral("(status is null or status='')") : condition(kind));
 }
 
 QVariantHash yearParameters(int year)

@@ -29,7 +29,11 @@ const QList<DocumentKind> &listed();
 // "from faktury inner join wplaty … where" the documents of the kind dated in
 // the year given by yearParameters(); the fragments are fixed texts of the kind.
 QString yearScope(DocumentKind kind);
-// :od and :do of yearScope().
+// yearScope() for the caller to add "and numer= …": the invoice kind is
+// written so that the index on status and number finds the few documents of
+// the number, where yearScope() would read the whole year's by date.
+QString numberScope(DocumentKind kind);
+// :od and :do of yearScope() and numberScope().
 QVariantHash yearParameters(int year);
 
 } // namespace DocumentKinds

@@ -66,7 +66,7 @@ bool DocumentNumbering::exists(DocumentKind kind, int number, const QDate &date,
         *failed = false;
     try {
         return !m_database
-                    .scalar(QStringLiteral("select top 1 numer") + DocumentKinds::yearScope(kind)
+                    .scalar(QStringLiteral("select top 1 numer") + DocumentKinds::numberScope(kind)
                                 + QStringLiteral("and numer= :n"),
                             withYear(date.year(), {{QStringLiteral("n"), number}}))
                     .isNull();
@@ -149,7 +149,7 @@ void DocumentNumbering::insertDocument(const NewDocument &document)
     const int written = m_database.execute(
         QStringLiteral("insert into faktury (idwplaty,tytulem,numer,data,status,ktowys) "
                        "select :id, :tyt, :nr, :da, :stat, :kto where not exists (select 1")
-            + DocumentKinds::yearScope(document.kind) + QStringLiteral("and numer= :nr2)"),
+            + DocumentKinds::numberScope(document.kind) + QStringLiteral("and numer= :nr2)"),
         withYear(document.date.year(), {{QStringLiteral("id"), document.paymentId},
                                         {QStringLiteral("tyt"), document.title.left(TWplaty::titleLength)},
                                         {QStringLiteral("nr"), document.number},
