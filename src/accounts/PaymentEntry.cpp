@@ -20,6 +20,11 @@ const QString settledAccount = QStringLiteral("Konto rozliczone");
 const QString noCharges = QStringLiteral("Brak obciążeń do opłacenia");
 const QString notThisStudentsPayment = QStringLiteral("Wpłata nie należy do tego studenta.");
 
+QString alreadyPaid(const QString &chargeTitle)
+{
+    return QStringLiteral("Obciążenie „%1” jest już opłacone.").arg(chargeTitle);
+}
+
 // A charge chosen to be settled by a payment.
 struct ChosenCharge
 {
@@ -66,7 +71,7 @@ QList<ChosenCharge> payableCharges(Database &database, int studentId, const QLis
         const bool paid = query.toBool(5);
         query.finish();
         if (paid)
-            throw PaymentRefused(QStringLiteral("Obciążenie „%1” jest już opłacone.").arg(charge.title));
+            throw PaymentRefused(alreadyPaid(charge.title));
         charges.append(charge);
     }
     return charges;
@@ -77,7 +82,7 @@ void settle(TObciazenia &obciazenia, int paymentId, int studentId, const QList<C
 {
     for (const ChosenCharge &charge : charges) {
         if (!obciazenia.Oplac(charge.id, paymentId, studentId))
-            throw PaymentRefused(QStringLiteral("Obciążenie „%1” jest już opłacone.").arg(charge.title));
+            throw PaymentRefused(alreadyPaid(charge.title));
     }
 }
 
