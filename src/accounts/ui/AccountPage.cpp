@@ -14,6 +14,7 @@
 #include "accounts/ui/CollectionTab.h"
 #include "accounts/ui/CommandErrors.h"
 #include "accounts/ui/InterestFreeTab.h"
+#include "accounts/ui/PaymentCommands.h"
 #include "accounts/ui/PaymentsTab.h"
 #include "accounts/ui/PeriodDialog.h"
 #include "accounts/ui/StudentMonthsTab.h"
@@ -30,6 +31,7 @@
 #include "core/AccountDisplay.h"
 #include "core/Database.h"
 #include "core/HolidayCalendar.h"
+#include "core/SqlValue.h"
 #include "core/StudentRegister.h"
 #include "ui/BusyCursor.h"
 #include "ui/MarkupListWidget.h"
@@ -238,8 +240,38 @@ void AccountPage::buildTabs()
     m_tabs->addTab(m_months, QStringLiteral("Miesiące"));
     m_tabs->addTab(placeholder(QStringLiteral("Decyzje stypendialne jeszcze niedostępne.")), QStringLiteral("Decyzje"));
     connect(m_tabs, &QTabWidget::currentChanged, this, &AccountPage::rebuildList);
-    connect(m_arrears, &ChargesTab::chargeChanged, this, &AccountPage::rebuildList);
-    connect(m_charges, &ChargesTab::chargeChanged, this, &AccountPage::rebuildList);
+    for (ChargesTab *tab : {m_arrears, m_charges}) {
+        tab->setUserName(m_context.userName);
+        connect(tab, &ChargesTab::chargeChanged, this, &AccountPage::rebuildList);
+        connect(tab, &ChargesTab::balanceChanged, this, &AccountPage::reshowStudent);
+    }
+    setInteraction(m_interaction);
+    setToday(m_today);
+    connect(m_payments->addButton(), &QPushButton::clicked, this, [this] {
+        runPaymentCommand([this](const PaymentCommands::Context &context) {
+            return PaymentCommands::add(context, chosenChargeTitles());
+        });
+    });
+    connect(m_payments, &PaymentsTab::changeRequested, this, [this](int paymentId) {
+        runPaymentCommand([paymentId](const PaymentCommands::Context &context) {
+            return PaymentCommands::change(context, paymentId) ? paymentId : 0;
+        });
+    });
+    connect(m_payments, &PaymentsTab::removeRequested, this, [this](int paymentId) {
+        runPaymentCommand([paymentId](const PaymentCommands::Context &context) {
+            return PaymentCommands::remove(context, paymentId) ? paymentId : 0;
+        });
+    });
+    connect(m_payments, &PaymentsTab::partiesRequested, this, [this](int paymentId) {
+        runPaymentCommand([paymentId](const PaymentCommands::Context &context) {
+            return PaymentCommands::changeParties(context, paymentId) ? paymentId : 0;
+        });
+    });
+    connect(m_payments, &PaymentsTab::chargesRequested, this, [this](int paymentId) {
+        runPaymentCommand([paymentId](const PaymentCommands::Context &context) {
+            return PaymentCommands::showCharges(context, paymentId) ? paymentId : 0;
+        });
+    });
     for (ChargesTab *tab : {m_arrears, m_charges}) {
         connect(tab->addButton(), &QPushButton::clicked, this, [this] {
             runChargeCommand([this](int id) {
@@ -248,6 +280,20 @@ void AccountPage::buildTabs()
             });
         });
     }
+}
+
+void AccountPage::setInteraction(const UserInteraction &interaction)
+{
+    m_interaction = interaction;
+    for (ChargesTab *tab : {m_arrears, m_charges})
+        tab->setInteraction(interaction);
+}
+
+void AccountPage::setToday(std::function<QDate()> today)
+{
+    m_today = std::move(today);
+    for (ChargesTab *tab : {m_arrears, m_charges})
+        tab->setToday(m_today);
 }
 
 bool AccountPage::mayModify() const
@@ -492,6 +538,36 @@ void AccountPage::runChargeCommand(const std::function<bool(int studentId)> &com
     const int id = m_context.studenci.currentId();
     if (id != 0 && command(id))
         reshowStudent();
+}
+
+QStringList AccountPage::chosenChargeTitles() const
+{
+    QStringList titles;
+    for (const ChargesTab *tab : {m_arrears, m_charges}) {
+        if (tab->list()->selectedId() != 0)
+            titles.append(tab->titleField()->text());
+    }
+    return titles;
+}
+
+void AccountPage::runPaymentCommand(const std::function<int(const PaymentCommands::Context &context)> &command)
+{
+    const int studentId = m_context.studenci.currentId();
+    if (studentId == 0)
+        return;
+    const PaymentCommands::Context context{m_context.database,
+                                           studentId,
+                                           m_context.userName,
+                                           SqlValue::toBool(m_context.studenci.value(QStringLiteral("rozliczone"))),
+                                           false,
+                                           m_today,
+                                           m_interaction,
+                                           this};
+    const int paymentId = command(context);
+    if (paymentId == 0)
+        return;
+    reshowStudent();
+    m_payments->list()->selectId(paymentId);
 }
 
 void AccountPage::editPrintedSpecialisation()

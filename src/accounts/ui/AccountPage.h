@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/AccountHeader.h"
+#include "accounts/ui/PaymentCommands.h"
 #include "ui/UserInteraction.h"
 
 #include <QDate>
@@ -59,11 +60,11 @@ public:
     ~AccountPage() override;
 
     // How the charge commands ask the user (tests answer in place of the user).
-    void setInteraction(const UserInteraction &interaction) { m_interaction = interaction; }
+    void setInteraction(const UserInteraction &interaction);
     // The batch run skips the student's months.
     void setBatchMode(bool batch) { m_batchMode = batch; }
     // The day the arrears are counted to (tests).
-    void setToday(std::function<QDate()> today) { m_today = std::move(today); }
+    void setToday(std::function<QDate()> today);
 
     // Shows the current student again.
     void refresh();
@@ -125,6 +126,12 @@ private:
     // Runs a charge command of the "Płatności" drop-down or a "Dodaj..." for the
     // current student, then shows the student again when it changed something.
     void runChargeCommand(const std::function<bool(int studentId)> &command);
+    // Runs a command of the "Wpłaty" tab; when it answers a payment (the one
+    // added or changed), the student is shown again with that payment selected.
+    void runPaymentCommand(const std::function<int(const PaymentCommands::Context &context)> &command);
+    // The titles of the charges selected on "Zaległości" and "Obciążenia",
+    // which "Nowa płatność:" starts with chosen.
+    QStringList chosenChargeTitles() const;
     void editPrintedSpecialisation();
     void changeAdditionalServices(bool ticked);
 

@@ -3,21 +3,30 @@
 #include "accounts/PaymentDetails.h"
 #include "accounts/ui/CommandErrors.h"
 #include "core/PolishDates.h"
+#include "invoicing/CorrectionDates.h"
 #include "ui/MarkupListWidget.h"
 
+#include <QAction>
+#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
-const QString missingAdd = QStringLiteral("dodawanie wpłat (okno „Nowa płatność:”)");
+const QString compensation = QStringLiteral("Kompensata");
 
 } // namespace
 
 PaymentsTab::PaymentsTab(Database &database, QWidget *parent)
-    : AccountListTab(QStringLiteral("Dokument wpłaty"), missingAdd, parent)
+    : AccountListTab(QStringLiteral("Dokument wpłaty"), QString(), parent)
     , m_database(database)
+    , m_addAction(new QAction(QStringLiteral("Dodaj..."), this))
+    , m_change(new QAction(QStringLiteral("Zmień..."), this))
+    , m_remove(new QAction(QStringLiteral("Usuń"), this))
+    , m_parties(new QAction(QStringLiteral("Zmień płatnika..."), this))
+    , m_charges(new QAction(QStringLiteral("Obciążenia we wpłacie..."), this))
     , m_document(new QLabel(details()))
     , m_number(new QLabel(details()))
     , m_documentDate(new QLabel(details()))
@@ -28,6 +37,9 @@ PaymentsTab::PaymentsTab(Database &database, QWidget *parent)
     , m_recipient(new QLabel(details()))
     , m_tranche(new QLabel(details()))
     , m_term(new QLabel(details()))
+    , m_correction(new QGroupBox(QStringLiteral("Korekta/Uznanie"), details()))
+    , m_correctionIssued(new QDateEdit(m_correction))
+    , m_correctionPaidOut(new QDateEdit(m_correction))
 {
     list()->setObjectName(QStringLiteral("ListaWplat"));
     auto *form = new QFormLayout(details());
@@ -42,11 +54,60 @@ PaymentsTab::PaymentsTab(Database &database, QWidget *parent)
     form->addRow(QStringLiteral("Odbiorca:"), m_recipient);
     form->addRow(QStringLiteral("Transza:"), m_tranche);
     form->addRow(QString(), m_term);
+    auto *correction = new QFormLayout(m_correction);
+    correction->addRow(QStringLiteral("Data wystawienia:"), m_correctionIssued);
+    correction->addRow(QStringLiteral("Data zapłaty:"), m_correctionPaidOut);
+    correction->setRowVisible(m_correctionPaidOut, false);
+    for (QDateEdit *field : {m_correctionIssued, m_correctionPaidOut}) {
+        field->setCalendarPopup(true);
+        field->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        connect(field, &QDateEdit::dateChanged, this, [this, field] { storeCorrectionDate(field); });
+    }
+    form->addRow(m_correction);
     for (QLabel *label : {m_document, m_payer, m_recipient, m_tranche})
         label->setWordWrap(true);
     details()->setMinimumWidth(300);
 
+    list()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    list()->addActions({m_addAction, m_change, m_remove, m_parties, m_charges});
+
     connect(list(), &MarkupListWidget::selectedIdChanged, this, &PaymentsTab::showDetails);
+    connect(list(), &QListWidget::itemDoubleClicked, this, [this] {
+        if (const int id = selectedPayment())
+            emit chargesRequested(id);
+    });
+    connect(m_addAction, &QAction::triggered, addButton(), &QPushButton::click);
+    connect(m_change, &QAction::triggered, this, [this] { emit changeRequested(selectedPayment()); });
+    connect(m_remove, &QAction::triggered, this, [this] { emit removeRequested(selectedPayment()); });
+    connect(m_parties, &QAction::triggered, this, [this] { emit partiesRequested(selectedPayment()); });
+    connect(m_charges, &QAction::triggered, this, [this] { emit chargesRequested(selectedPayment()); });
+    updateCommands();
+}
+
+void PaymentsTab::setSupervisor(bool supervisor)
+{
+    m_supervisor = supervisor;
+    updateCommands();
+}
+
+void PaymentsTab::setAddCommands(const AccountCommands::AddCommands &state)
+{
+    AccountListTab::setAddCommands(state);
+    m_addAction->setEnabled(addButton()->isEnabled());
+}
+
+int PaymentsTab::selectedPayment() const
+{
+    return list()->selectedId();
+}
+
+void PaymentsTab::updateCommands()
+{
+    const bool selected = selectedPayment() != 0;
+    for (QAction *action : {m_change, m_remove})
+        action->setEnabled(selected && (m_supervisor || m_selectedForm != compensation));
+    m_parties->setEnabled(selected);
+    m_charges->setEnabled(selected);
 }
 
 void PaymentsTab::showDetails(int idw)
@@ -55,6 +116,8 @@ void PaymentsTab::showDetails(int idw)
     if (idw != 0)
         CommandErrors::run(this, [&] { details = PaymentDetails::read(m_database, idw); });
     this->details()->setVisible(details.idw != 0);
+    m_selectedForm = details.form;
+    updateCommands();
     if (details.idw == 0)
         return;
     m_document->setText(details.documentCaption);
@@ -67,4 +130,35 @@ void PaymentsTab::showDetails(int idw)
     m_recipient->setText(details.recipient.isEmpty() ? QStringLiteral("-") : details.recipient);
     m_tranche->setText(details.tranche);
     m_term->setText(details.term);
+    showCorrection(idw);
+}
+
+void PaymentsTab::showCorrection(int idw)
+{
+    std::optional<CorrectionDates::Dates> dates;
+    CommandErrors::run(this, [&] { dates = CorrectionDates(m_database).of(idw); });
+    m_correction->setVisible(dates.has_value());
+    if (!dates)
+        return;
+    const QSignalBlocker quietIssued(m_correctionIssued);
+    const QSignalBlocker quietPaidOut(m_correctionPaidOut);
+    m_correctionIssued->setDate(dates->issued);
+    // A correction not paid out has no payout date to change here.
+    static_cast<QFormLayout *>(m_correction->layout())->setRowVisible(m_correctionPaidOut, dates->paidOut.isValid());
+    m_correctionPaidOut->setDate(dates->paidOut);
+}
+
+void PaymentsTab::storeCorrectionDate(QDateEdit *field)
+{
+    const int idw = selectedPayment();
+    if (idw == 0)
+        return;
+    CommandErrors::run(this, [&] {
+        CorrectionDates dates(m_database);
+        if (field == m_correctionIssued)
+            dates.setIssued(idw, field->date());
+        else
+            dates.setPaidOut(idw, field->date());
+    });
+    showDetails(idw);
 }

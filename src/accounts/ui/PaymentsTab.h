@@ -3,10 +3,13 @@
 #include "accounts/ui/AccountListTab.h"
 
 class Database;
+class QAction;
+class QDateEdit;
+class QGroupBox;
 class QLabel;
 
-// The "Wpłaty" tab of the account page: the coloured payments list and the
-// details of the selected payment.
+// The "Wpłaty" tab of the account page: the coloured payments list, the
+// details of the selected payment and the commands of its context menu.
 class PaymentsTab : public AccountListTab
 {
     Q_OBJECT
@@ -14,10 +17,42 @@ class PaymentsTab : public AccountListTab
 public:
     PaymentsTab(Database &database, QWidget *parent = nullptr);
 
+    // The monthly balance page's mode: payments by compensation may be changed too.
+    void setSupervisor(bool supervisor);
+    void setAddCommands(const AccountCommands::AddCommands &state) override;
+    // The selected payment; 0 without one.
+    int selectedPayment() const;
+
+    QAction *addAction() const { return m_addAction; }
+    QAction *changeAction() const { return m_change; }
+    QAction *removeAction() const { return m_remove; }
+    QAction *partiesAction() const { return m_parties; }
+    QAction *chargesAction() const { return m_charges; }
+    // "Korekta/Uznanie": the dates of the payment's correction, shown when it has one.
+    QGroupBox *correctionGroup() const { return m_correction; }
+    QDateEdit *correctionIssuedField() const { return m_correctionIssued; }
+    QDateEdit *correctionPaidOutField() const { return m_correctionPaidOut; }
+
+signals:
+    void changeRequested(int paymentId);
+    void removeRequested(int paymentId);
+    void partiesRequested(int paymentId);
+    void chargesRequested(int paymentId);
+
 private:
     void showDetails(int idw);
+    void updateCommands();
+    void showCorrection(int idw);
+    void storeCorrectionDate(QDateEdit *field);
 
     Database &m_database;
+    bool m_supervisor = false;
+    QString m_selectedForm; // of the selected payment
+    QAction *m_addAction;
+    QAction *m_change;
+    QAction *m_remove;
+    QAction *m_parties;
+    QAction *m_charges;
     QLabel *m_document;
     QLabel *m_number;
     QLabel *m_documentDate;
@@ -28,4 +63,7 @@ private:
     QLabel *m_recipient;
     QLabel *m_tranche;
     QLabel *m_term;
+    QGroupBox *m_correction;
+    QDateEdit *m_correctionIssued;
+    QDateEdit *m_correctionPaidOut;
 };

@@ -34,7 +34,7 @@ TEST_F(AccountPageTest, SettledButtonDisablesTheAddCommandsAndShowsTheLabel)
     ASSERT_EQ(page->chargesTab()->list()->count(), 1);
     page->chargesTab()->list()->selectId(page->chargesTab()->list()->rows().first().id);
     EXPECT_TRUE(page->chargesTab()->titleField()->isEnabled());
-    EXPECT_TRUE(page->paymentsTab()->addButton()->toolTip().startsWith(QStringLiteral("Jeszcze niedostępne: ")));
+    EXPECT_TRUE(page->paymentsTab()->addButton()->isEnabled());
     EXPECT_TRUE(page->header()->settledLabel()->isHidden());
 
     {

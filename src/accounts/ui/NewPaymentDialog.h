@@ -1,0 +1,84 @@
+#pragma once
+
+#include "invoicing/DocumentKind.h"
+#include "ui/UserInteraction.h"
+
+#include <QDate>
+#include <QDialog>
+#include <QStringList>
+
+#include <functional>
+
+class Database;
+class MarkupListWidget;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+// "Nowa płatność:": the student's unpaid charges to settle, with the sum of
+// those chosen, the form of payment, the kind of document and its payment
+// term. The charges can be split, changed, deleted or added to here, and
+// the accrued interest turned into a charge ("Za odsetki").
+class NewPaymentDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    struct Context
+    {
+        Database &database;
+        int studentId = 0;
+        QString userName;
+        bool settled = false; // "Konto rozliczone": nothing can be paid
+        std::function<QDate()> today;
+        UserInteraction interaction;
+    };
+
+    // Charges whose title contains one of `preselected` start chosen.
+    NewPaymentDialog(Context context, const QStringList &preselected, QWidget *parent = nullptr);
+
+    QList<int> chargeIds() const;
+    DocumentKind kind() const;
+    QString method() const;
+    bool withTerm() const;
+    int termDays() const;
+
+    MarkupListWidget *chargeList() const { return m_charges; }
+    QLabel *amountLabel() const { return m_amount; }
+    QComboBox *methodChoice() const { return m_method; }
+    QComboBox *kindChoice() const { return m_kind; }
+    QCheckBox *termBox() const { return m_term; }
+    QSpinBox *termDaysField() const { return m_days; }
+    QPushButton *splitButton() const { return m_split; }
+    QPushButton *amountButton() const { return m_changeAmount; }
+    QPushButton *removeButton() const { return m_remove; }
+    QPushButton *addButton() const { return m_add; }
+    QPushButton *interestButton() const { return m_interest; }
+    QPushButton *okButton() const { return m_ok; }
+
+private:
+    void reload();
+    void selectionChanged();
+    // Runs a change of the charges and reads them again; a failure is shown.
+    void edit(const std::function<void()> &change);
+    int currentChargeId() const;
+    void split();
+    void changeAmount();
+    void removeCharge();
+
+    Context m_context;
+    MarkupListWidget *m_charges;
+    QLabel *m_amount;
+    QComboBox *m_method;
+    QComboBox *m_kind;
+    QCheckBox *m_term;
+    QSpinBox *m_days;
+    QPushButton *m_split;
+    QPushButton *m_changeAmount;
+    QPushButton *m_remove;
+    QPushButton *m_add;
+    QPushButton *m_interest;
+    QPushButton *m_ok;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/UserInteraction.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include <functional>
+
+class Database;
+class QWidget;
+
+// The commands of the "Wpłaty" tab for the current student. Each shows its
+// own refusals and failures and tells whether the account changed.
+namespace PaymentCommands {
+
+struct Context
+{
+    Database &database;
+    int studentId = 0;
+    QString userName;
+    bool settled = false;
+    // The monthly balance page's mode in which closed months may be changed.
+    bool supervisor = false;
+    std::function<QDate()> today;
+    UserInteraction interaction;
+    QWidget *parent = nullptr;
+};
+
+// "Dodaj...": "Nowa płatność:", then "Data " for the document's date and
+// number. The new payment's id, 0 when nothing was added.
+int add(const Context &context, const QStringList &preselectedTitles);
+// "Zmień...": "Modyfikacja płatnosci".
+bool change(const Context &context, int paymentId);
+// "Usuń", after asking.
+bool remove(const Context &context, int paymentId);
+// "Zmień płatnika...": "Wybierz płatnika".
+bool changeParties(const Context &context, int paymentId);
+// "Obciążenia we wpłacie...": the charges the payment settles.
+bool showCharges(const Context &context, int paymentId);
+
+} // namespace PaymentCommands
