@@ -7,12 +7,12 @@
 //
 //   bench_payment_add --db FILE [--payments N]
 
+#include "../BenchDatabase.h"
 #include "../BenchFigures.h"
 
 #include "accounts/AccountLists.h"
 #include "accounts/PaymentEntry.h"
 #include "core/Database.h"
-#include "core/EmbeddedSchema.h"
 #include "core/HolidayCalendar.h"
 #include "core/SqlQuery.h"
 #include "invoicing/DocumentNumbering.h"
@@ -21,8 +21,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -49,26 +47,18 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("db"), QStringLiteral("The database file (copied first)."), QStringLiteral("FILE")});
+    BenchDatabase::addOption(parser, QStringLiteral("The database file (copied first)."));
     parser.addOption({QStringLiteral("payments"), QStringLiteral("Payments to add and time (default 30)."),
                       QStringLiteral("N"), QStringLiteral("30")});
     parser.process(app);
-    const QString source = parser.value(QStringLiteral("db"));
-    if (source.isEmpty() || !QFileInfo::exists(source)) {
-        std::fprintf(stderr, "--db must name an existing database file\n");
+    const QString source = BenchDatabase::file(parser);
+    if (source.isEmpty())
         return 2;
-    }
     const int payments = std::max(1, parser.value(QStringLiteral("payments")).toInt());
 
     QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("payments.db"));
-    if (!QFile::copy(source, file)) {
-        std::fprintf(stderr, "cannot copy the database\n");
-        return 1;
-    }
     try {
-        auto db = Database::openSqlite(file);
-        EmbeddedSchema::ensureMain(*db);
+        auto db = BenchDatabase::openCopy(source, folder);
         std::vector<int> students;
         SqlQuery query = db->prepare(QStringLiteral(
             "select top (:n) o.IDStudenta from obciazenia o inner join studenci s on s.ID = o.IDStudenta "

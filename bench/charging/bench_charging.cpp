@@ -8,6 +8,7 @@
 //
 //   bench_charging --db FILE [--students N]
 
+#include "../BenchDatabase.h"
 #include "../BenchFigures.h"
 
 #include "accounts/AccountHistory.h"
@@ -17,15 +18,12 @@
 #include "charging/StudentChargeGeneration.h"
 #include "charging/TuitionSchemes.h"
 #include "core/Database.h"
-#include "core/EmbeddedSchema.h"
 #include "core/Money.h"
 #include "core/SqlQuery.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -37,26 +35,18 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("db"), QStringLiteral("The database file (copied first)."), QStringLiteral("FILE")});
+    BenchDatabase::addOption(parser, QStringLiteral("The database file (copied first)."));
     parser.addOption({QStringLiteral("students"), QStringLiteral("Single-student generations to time (default 200)."),
                       QStringLiteral("N"), QStringLiteral("200")});
     parser.process(app);
-    const QString source = parser.value(QStringLiteral("db"));
-    if (source.isEmpty() || !QFileInfo::exists(source)) {
-        std::fprintf(stderr, "--db must name an existing database file\n");
+    const QString source = BenchDatabase::file(parser);
+    if (source.isEmpty())
         return 2;
-    }
     const int singles = std::max(1, parser.value(QStringLiteral("students")).toInt());
 
     QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("charging.db"));
-    if (!QFile::copy(source, file)) {
-        std::fprintf(stderr, "cannot copy the database\n");
-        return 1;
-    }
     try {
-        auto db = Database::openSqlite(file);
-        EmbeddedSchema::ensureMain(*db);
+        auto db = BenchDatabase::openCopy(source, folder);
         TObiekty catalogue(*db, QStringLiteral("bench"));
 
         const int specialisation = db->scalar(QStringLiteral("select top 1 Specjalnosc from studenci where status = 0 "

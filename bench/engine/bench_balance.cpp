@@ -4,6 +4,8 @@
 //
 //   bench_balance --db FILE [--single N]
 
+#include "../BenchDatabase.h"
+
 #include "accounts/BalanceEngine.h"
 #include "accounts/BatchBalanceRun.h"
 #include "core/Database.h"
@@ -11,7 +13,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -22,15 +23,13 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("db"), QStringLiteral("The database file."), QStringLiteral("FILE")});
+    BenchDatabase::addOption(parser, QStringLiteral("The database file."));
     parser.addOption({QStringLiteral("single"), QStringLiteral("Single recomputes to time (default 200)."),
                       QStringLiteral("N"), QStringLiteral("200")});
     parser.process(app);
-    const QString file = parser.value(QStringLiteral("db"));
-    if (file.isEmpty() || !QFileInfo::exists(file)) {
-        std::fprintf(stderr, "--db must name an existing database file\n");
+    const QString file = BenchDatabase::file(parser);
+    if (file.isEmpty())
         return 2;
-    }
     const int singles = std::max(1, parser.value(QStringLiteral("single")).toInt());
 
     try {

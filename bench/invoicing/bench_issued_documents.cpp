@@ -5,8 +5,9 @@
 //
 //   bench_issued_documents --db FILE
 
+#include "../BenchDatabase.h"
+
 #include "core/Database.h"
-#include "core/EmbeddedSchema.h"
 #include "invoicing/ui/IssuedDocumentsPage.h"
 #include "invoicing/ui/IssuedDocumentsTab.h"
 
@@ -14,8 +15,6 @@
 #include <QCommandLineParser>
 #include <QDateEdit>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -44,23 +43,15 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("db"), QStringLiteral("The database file (copied first)."), QStringLiteral("FILE")});
+    BenchDatabase::addOption(parser, QStringLiteral("The database file (copied first)."));
     parser.process(app);
-    const QString source = parser.value(QStringLiteral("db"));
-    if (source.isEmpty() || !QFileInfo::exists(source)) {
-        std::fprintf(stderr, "--db must name an existing database file\n");
+    const QString source = BenchDatabase::file(parser);
+    if (source.isEmpty())
         return 2;
-    }
 
     QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("invoices.db"));
-    if (!QFile::copy(source, file)) {
-        std::fprintf(stderr, "cannot copy the database\n");
-        return 1;
-    }
     try {
-        auto db = Database::openSqlite(file);
-        EmbeddedSchema::ensureMain(*db);
+        auto db = BenchDatabase::openCopy(source, folder);
         const int year = db->scalar(QStringLiteral("select top 1 year(data) from faktury group by year(data) "
                                                    "order by count(*) desc"))
                              .toInt();

@@ -3,6 +3,8 @@
 //
 //   bench_numbering --db FILE
 
+#include "../BenchDatabase.h"
+
 #include "core/Database.h"
 #include "invoicing/DocumentKind.h"
 #include "invoicing/NumberingDiagnostics.h"
@@ -10,7 +12,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,13 +22,11 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("db"), QStringLiteral("The database file."), QStringLiteral("FILE")});
+    BenchDatabase::addOption(parser, QStringLiteral("The database file."));
     parser.process(app);
-    const QString file = parser.value(QStringLiteral("db"));
-    if (file.isEmpty() || !QFileInfo::exists(file)) {
-        std::fprintf(stderr, "--db must name an existing database file\n");
+    const QString file = BenchDatabase::file(parser);
+    if (file.isEmpty())
         return 2;
-    }
     try {
         auto db = Database::openSqlite(file);
         const int year = db->scalar(QStringLiteral("select top 1 year(datazaplaty) from faktury inner join wplaty "

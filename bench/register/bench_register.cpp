@@ -8,6 +8,7 @@
 // With --screenshot the account page of a student with payments, arrears and
 // charges is also saved as a picture, to look at the page on real data.
 
+#include "../BenchDatabase.h"
 #include "../BenchFigures.h"
 
 #include "accounts/ui/AccountPage.h"
@@ -22,7 +23,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -37,17 +37,15 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("db"), QStringLiteral("The database file."), QStringLiteral("FILE")});
+    BenchDatabase::addOption(parser, QStringLiteral("The database file."));
     parser.addOption({QStringLiteral("moves"), QStringLiteral("Moves to the next student to time (default 200)."),
                       QStringLiteral("N"), QStringLiteral("200")});
     parser.addOption({QStringLiteral("screenshot"), QStringLiteral("Saves the account page of a busy student."),
                       QStringLiteral("PNG")});
     parser.process(app);
-    const QString file = parser.value(QStringLiteral("db"));
-    if (file.isEmpty() || !QFileInfo::exists(file)) {
-        std::fprintf(stderr, "--db must name an existing database file\n");
+    const QString file = BenchDatabase::file(parser);
+    if (file.isEmpty())
         return 2;
-    }
     const int moves = std::max(1, parser.value(QStringLiteral("moves")).toInt());
 
     try {

@@ -4,6 +4,7 @@
 //
 //   bench_tuition --db FILE [--rounds N]
 
+#include "../BenchDatabase.h"
 #include "../BenchFigures.h"
 
 #include "catalogue/TObiekty.h"
@@ -17,7 +18,6 @@
 #include <QComboBox>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,15 +30,13 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("db"), QStringLiteral("The database file."), QStringLiteral("FILE")});
+    BenchDatabase::addOption(parser, QStringLiteral("The database file."));
     parser.addOption({QStringLiteral("rounds"), QStringLiteral("Passes over all specialisations (default 3)."),
                       QStringLiteral("N"), QStringLiteral("3")});
     parser.process(app);
-    const QString file = parser.value(QStringLiteral("db"));
-    if (file.isEmpty() || !QFileInfo::exists(file)) {
-        std::fprintf(stderr, "--db must name an existing database file\n");
+    const QString file = BenchDatabase::file(parser);
+    if (file.isEmpty())
         return 2;
-    }
     const int rounds = std::max(1, parser.value(QStringLiteral("rounds")).toInt());
 
     try {
