@@ -20,16 +20,18 @@ QString withoutBlanks(QStringView text)
     return compact;
 }
 
-bool allDigits(QStringView text)
+} // namespace
+
+bool isDigits(QStringView text)
 {
+    if (text.isEmpty())
+        return false;
     for (QChar character : text) {
         if (character < QLatin1Char('0') || character > QLatin1Char('9'))
             return false;
     }
     return true;
 }
-
-} // namespace
 
 int remainder97(QStringView digits)
 {
@@ -60,7 +62,7 @@ QString withCheckDigits(QStringView basicNumber)
 bool isValid(QStringView text)
 {
     const QString compact = withoutBlanks(text);
-    if (compact.size() != nrbLength || !allDigits(compact))
+    if (compact.size() != nrbLength || !isDigits(compact))
         return false;
     return QStringView(compact).left(2) == checkDigits(QStringView(compact).mid(2));
 }

@@ -8,6 +8,9 @@
 // (ISO 13616, ISO 7064 MOD 97-10).
 namespace AccountNumber {
 
+// Whether the text is made of the digits 0 to 9 only (and is not empty).
+bool isDigits(QStringView text);
+
 // The remainder modulo 97 of a string of digits of any length, read six
 // digits at a time after the decimal text of the remainder so far.
 int remainder97(QStringView digits);

@@ -16,13 +16,7 @@ const QString polandCode = QStringLiteral("PL");
 
 bool isDigits(const QString &text, qsizetype length)
 {
-    if (text.size() != length)
-        return false;
-    for (QChar character : text) {
-        if (!character.isDigit())
-            return false;
-    }
-    return true;
+    return text.size() == length && AccountNumber::isDigits(text);
 }
 
 // The kind a student without one gets: the kind of the fixed account of
@@ -175,7 +169,7 @@ IndividualAccountNumbers::Outcome IndividualAccountNumbers::make(int studentId, 
         if (!isDigits(prefix, prefixLength))
             return refused(outcome, QStringLiteral("W ustawieniach brak prefiksu kont rodzaju „%1” (KontaBankowe/%2).")
                                         .arg(AccountKinds::labels().value(kind), BankAccountSettings::prefixKey(kind)));
-        if (!isDigits(album, album.size()) || album.size() > albumLength)
+        if (!AccountNumber::isDigits(album) || album.size() > albumLength)
             return refused(outcome,
                            QStringLiteral("Numer albumu %1 nie jest liczbą najwyżej dwunastocyfrową.").arg(album));
         number = AccountNumber::grouped(

@@ -105,6 +105,7 @@ TEST_F(IndividualAccountNumbersTest, AStoredNumberIsKeptAndWhatCannotBeMadeIsTol
     } cases[] = {
         {"kind 5 in Kraków", "123456", 5, settings, "Konto Czechy EUR"},
         {"letters in the album", "12A456", 1, settings, "12A456"},
+        {"full-width digits", QString::fromUtf8("１２３"), 1, settings, "Numer albumu"},
         {"thirteen digits", "1234567890123", 1, settings, "1234567890123"},
         {"no prefix", "123456", 1, withoutPrefix, "KontaBankowe/Prefiks1"},
     };
