@@ -1,7 +1,7 @@
 // Measures the account page and the search page on an existing database:
 // moving to the next student (balance recomputed, page refreshed) and one
-// keystroke in the search field (query and grid). The database is changed:
-// the balances of the students moved through are written back.
+// keystroke in the search field (query and grid), on a copy of the database:
+// the page writes the balances and account numbers of the students it shows.
 //
 //   bench_register --db FILE [--moves N] [--screenshot PNG]
 //
@@ -25,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -48,8 +49,9 @@ int main(int argc, char **argv)
         return 2;
     const int moves = std::max(1, parser.value(QStringLiteral("moves")).toInt());
 
+    QTemporaryDir folder;
     try {
-        auto database = Database::openSqlite(file);
+        auto database = BenchDatabase::openCopy(file, folder);
         TObiekty catalogue(*database, QStringLiteral("bench"));
         StudentRegister studenci(*database);
         studenci.open();

@@ -130,6 +130,15 @@ QString PaymentEntry::titleOf(const QStringList &chargeTitles)
     return ManualCharge::cleanTitle(chargeTitles.join(QStringLiteral("; ")));
 }
 
+bool PaymentEntry::hasCharges(int studentId)
+{
+    return m_database
+               .scalar(QStringLiteral("select count(*) from obciazenia where IDStudenta = :s"),
+                       {{QStringLiteral("s"), studentId}})
+               .toInt()
+        > 0;
+}
+
 PaymentEntry::Selection PaymentEntry::selection(const QList<int> &chargeIds)
 {
     SqlQuery query = m_database.prepare(QStringLiteral("select Kwota, lcid from obciazenia where IDObciazenia= :c"));

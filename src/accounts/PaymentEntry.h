@@ -90,6 +90,8 @@ public:
     // The titles joined by "; ", "( " made "(" and " )" made ")".
     static QString titleOf(const QStringList &chargeTitles);
     Selection selection(const QList<int> &chargeIds);
+    // Whether the student has any charge at all, paid or not.
+    bool hasCharges(int studentId);
 
     // "Dodaj...": a payment settling the charges, with its document. Refused
     // for a closed month, a settled account, no charges, or a charge that is

@@ -340,6 +340,11 @@ bool AccountPage::generateAccountNumber(int studentId)
     const StudentRegister &studenci = m_context.studenci;
     if (studenci.value(QStringLiteral("NumerAlbumu")).toString().trimmed().isEmpty())
         return false;
+    // A stored number stays; only the first student shown in a session has it
+    // looked at, for the reset of the retired sort code that comes with it.
+    if (!studenci.value(QStringLiteral("konto")).toString().isEmpty() && m_accountNumbersSeen)
+        return false;
+    m_accountNumbersSeen = true;
     // A failure leaves the student without a number until shown again; the
     // header says why in place of the number.
     try {

@@ -144,6 +144,7 @@ private:
     std::unique_ptr<IndividualAccountNumbers> m_accountNumbers;
     // Why the current student has no individual account number, or empty.
     QString m_accountNumberRefusal;
+    bool m_accountNumbersSeen = false;
     UserInteraction m_interaction = UserInteraction::standard();
     std::function<QDate()> m_today;
     bool m_batchMode = false;

@@ -7,7 +7,6 @@
 #include "accounts/ui/PaymentChangeDialog.h"
 #include "accounts/ui/PaymentChargesDialog.h"
 #include "banking/ui/DocumentPartiesDialog.h"
-#include "core/Database.h"
 #include "invoicing/DocumentNumberTaken.h"
 #include "invoicing/DocumentNumbering.h"
 #include "invoicing/ui/Tfrmdata2.h"
@@ -42,11 +41,7 @@ int add(const Context &context, const QStringList &preselectedTitles)
 {
     bool anyCharge = false;
     if (!written(context, [&] {
-            anyCharge = context.database
-                            .scalar(QStringLiteral("select count(*) from obciazenia where IDStudenta = :s"),
-                                    {{QStringLiteral("s"), context.studentId}})
-                            .toInt()
-                > 0;
+            anyCharge = PaymentEntry(context.database, context.userName).hasCharges(context.studentId);
         }))
         return 0;
     if (!anyCharge) {
