@@ -5,6 +5,7 @@
 #include "batch/ChargesCommand.h"
 #include "batch/NumbersCommand.h"
 #include "batch/PaymentCommand.h"
+#include "batch/WordsCommand.h"
 
 #include <algorithm>
 
@@ -53,6 +54,12 @@ const QList<BatchCommand> &commands()
         {QStringLiteral("account-number generate"), QStringLiteral("account-number generate --student ID"),
          QStringLiteral("tworzy indywidualny numer konta do wpłat studenta, który go nie ma"),
          {{QStringLiteral("student"), Kind::PositiveNumber}}, AccountNumberCommand::generate},
+        {QStringLiteral("words pl"), QStringLiteral("words pl KWOTA [--currency KOD]"),
+         QStringLiteral("zapisuje kwotę słownie po polsku, jak dokumenty pod „Słownie:”"),
+         {{QStringLiteral("currency"), Kind::Text}}, WordsCommand::polish, QStringLiteral("KWOTA")},
+        {QStringLiteral("words en"), QStringLiteral("words en KWOTA [--currency KOD]"),
+         QStringLiteral("zapisuje kwotę słownie po angielsku, jak dokumenty pod „In words:”"),
+         {{QStringLiteral("currency"), Kind::Text}}, WordsCommand::english, QStringLiteral("KWOTA")},
     };
     return table;
 }
