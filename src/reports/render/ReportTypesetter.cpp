@@ -41,6 +41,9 @@ QFont ReportTypesetter::font(const ReportFont &font)
     result.setItalic(font.italic);
     result.setUnderline(font.underline);
     result.setHintingPreference(QFont::PreferNoHinting);
+    // Latin text set without shaping has no ligatures, so "difference" is
+    // found and copied from a PDF as typed, not with an "ﬀ" glyph.
+    result.setStyleStrategy(QFont::PreferNoShaping);
     return result;
 }
 
