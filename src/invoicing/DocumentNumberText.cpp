@@ -67,3 +67,73 @@ QString DocumentNumberText::caption() const
     }
     return {};
 }
+
+QString DocumentNumberText::printedTitle() const
+{
+    const bool vat = datingYear() > lastYearOfBills;
+    switch (m_kind) {
+    case DocumentKind::Invoice:
+        return caption() + number();
+    case DocumentKind::Note:
+        return QStringLiteral("Nota odsetkowa numer: ") + number();
+    case DocumentKind::Credit:
+        return QStringLiteral("Nota uznaniowa numer: ") + number();
+    case DocumentKind::Correction:
+        return (vat ? QStringLiteral("Faktura korygująca numer: ") : QStringLiteral("Rachunek korygujący numer: "))
+               + number();
+    case DocumentKind::NoteCorrection:
+        return QStringLiteral("Nota korygująca numer: ") + number();
+    }
+    return {};
+}
+
+QString DocumentNumberText::duplicateTitle() const
+{
+    const bool vat = datingYear() > lastYearOfBills;
+    switch (m_kind) {
+    case DocumentKind::Invoice:
+        return (vat ? QStringLiteral("Duplikat faktury numer: ") : QStringLiteral("Duplikat rachunku numer: "))
+               + number();
+    case DocumentKind::Note:
+        return QStringLiteral("Duplikat noty odsetkowej numer: ") + number();
+    case DocumentKind::Credit:
+        return QStringLiteral("Duplikat noty uznaniowej numer: ") + number();
+    case DocumentKind::Correction:
+    case DocumentKind::NoteCorrection:
+        return QStringLiteral("Duplikat: ") + printedTitle();
+    }
+    return {};
+}
+
+QString DocumentNumberText::englishTitle() const
+{
+    switch (m_kind) {
+    case DocumentKind::Invoice:
+        return datingYear() > lastYearOfBills ? QStringLiteral("Invoice") : QStringLiteral("Bill");
+    case DocumentKind::Note:
+        return QStringLiteral("Interest note");
+    case DocumentKind::Credit:
+        return QStringLiteral("Credit note");
+    case DocumentKind::Correction:
+        return datingYear() > lastYearOfBills ? QStringLiteral("Corrective invoice") : QStringLiteral("Corrective bill");
+    case DocumentKind::NoteCorrection:
+        return QStringLiteral("Corrective note");
+    }
+    return {};
+}
+
+QString DocumentNumberText::correctedDocumentPrefix() const
+{
+    switch (m_kind) {
+    case DocumentKind::Invoice:
+        return datingYear() > lastYearOfBills ? QStringLiteral("do faktury numer ") : QStringLiteral("do rachunku numer ");
+    case DocumentKind::Note:
+        return QStringLiteral("do noty numer ");
+    case DocumentKind::Credit:
+        return QStringLiteral("do noty uznaniowej numer ");
+    case DocumentKind::Correction:
+    case DocumentKind::NoteCorrection:
+        break;
+    }
+    return {};
+}

@@ -25,6 +25,18 @@ public:
     // ODSETKOWA", "NOTA UZNANIOWA " + its number, "Faktura korygująca numer "
     // ("Rachunek korygujący numer ") + number, "Nota-korekta numer " + number.
     QString caption() const;
+    // The title of the printed document: "Faktura numer: 5/1234/P/2025",
+    // "Rachunek numer: …" before 2014, "Nota odsetkowa numer: 5N/…", "Nota
+    // uznaniowa numer: 5U/…", "Faktura korygująca numer: 5/K/…", "Nota
+    // korygująca numer: 5/NK/…".
+    QString printedTitle() const;
+    // The same for a duplicate: "Duplikat faktury numer: 5/1234/P/2025".
+    QString duplicateTitle() const;
+    // The English twin printed beside the title: "Invoice", "Interest note", …
+    QString englishTitle() const;
+    // How a correction names the document it corrects: "do faktury numer ",
+    // "do noty numer ".
+    QString correctedDocumentPrefix() const;
 
 private:
     QString numbered(const QString &infix, int year) const;
