@@ -3,6 +3,7 @@
 #include "batch/AccountNumberCommand.h"
 #include "batch/BalanceCommand.h"
 #include "batch/ChargesCommand.h"
+#include "batch/InvoiceCommand.h"
 #include "batch/NumbersCommand.h"
 #include "batch/PaymentCommand.h"
 #include "batch/WordsCommand.h"
@@ -48,6 +49,14 @@ const QList<BatchCommand> &commands()
         {QStringLiteral("payment delete"), QStringLiteral("payment delete --payment ID"),
          QStringLiteral("usuwa wpłatę z jej dokumentami; jej obciążenia wracają do nieopłaconych"),
          {{QStringLiteral("payment"), Kind::PositiveNumber}}, PaymentCommand::remove},
+        {QStringLiteral("invoice pdf"),
+         QStringLiteral("invoice pdf --payment ID --out PLIK [--duplicate] [--correction]"),
+         QStringLiteral("zapisuje dokument wpłaty (fakturę, notę, duplikat albo korektę) jako plik PDF"),
+         {{QStringLiteral("payment"), Kind::PositiveNumber},
+          {QStringLiteral("out"), Kind::Text},
+          {QStringLiteral("duplicate"), Kind::Flag},
+          {QStringLiteral("correction"), Kind::Flag}},
+         InvoiceCommand::pdf},
         {QStringLiteral("account-number check"), QStringLiteral("account-number check NUMER"),
          QStringLiteral("sprawdza cyfry kontrolne polskiego numeru konta i zapisuje go w blokach"),
          {}, AccountNumberCommand::check, QStringLiteral("NUMER")},

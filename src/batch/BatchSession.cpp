@@ -26,30 +26,38 @@ std::unique_ptr<TdaneDB> openDataModule(const QString &databaseFile)
 BatchSession::BatchSession(const QString &databaseFile, JsonLinesWriter &out, std::FILE *messages)
     : m_out(out)
     , m_messages(messages)
-    , m_data(openDataModule(databaseFile))
+    , m_databaseFile(databaseFile)
 {
+}
+
+BatchSession::~BatchSession() = default;
+
+TdaneDB &BatchSession::data()
+{
+    if (m_data)
+        return *m_data;
+    m_data = openDataModule(m_databaseFile);
     m_data->LogFull();
     // The unattended -Saldo run goes on without a batch user too; so do the
     // commands, and whoever runs them is told.
     if (m_data->security().login().isEmpty()) {
         QString warning = QStringLiteral("Uwaga: w ustawieniach brak użytkownika wsadowego (Security/BatchLogin); "
                                          "polecenie działa z pełnymi uprawnieniami, jak przebieg -Saldo.");
-        if (userName().isEmpty())
+        if (m_data->security().NazwaUsera().isEmpty())
             warning += QStringLiteral(" Wpisy nie będą podpisane (Security/BatchName).");
         message(warning);
     }
+    return *m_data;
 }
-
-BatchSession::~BatchSession() = default;
 
 Database &BatchSession::database()
 {
-    return m_data->adoc();
+    return data().adoc();
 }
 
-QString BatchSession::userName() const
+QString BatchSession::userName()
 {
-    return m_data->security().NazwaUsera();
+    return data().security().NazwaUsera();
 }
 
 void BatchSession::message(const QString &text)

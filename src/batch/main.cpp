@@ -3,17 +3,41 @@
 
 #include "batch/BatchProgram.h"
 #include "core/Database.h"
+#include "core/FileLog.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
 
 #include <cstdio>
 
+namespace {
+
+// Standard error carries the command's messages for people; what Qt itself
+// reports (a missing runtime folder of a cron job, a font not found) goes to
+// the program's log instead.
+void logQtMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    try {
+        FileLog::write(QStringLiteral("Qt: ") + message);
+    } catch (const std::exception &) {
+        std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+    }
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // Named first: the log of Qt's messages lies in the program folder.
     QCoreApplication::setOrganizationName(QStringLiteral("Pelmark Technologies"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvenda"));
+    qInstallMessageHandler(logQtMessage);
+    // Documents are drawn (PDF files) but nothing is shown: no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     // As in the window program: a statement run while another result is
     // still open is written to the logs instead of stopping the command.
