@@ -57,6 +57,7 @@ PaymentDetails PaymentDetails::read(Database &database, int idw)
         details.documentCaption = line->caption.trimmed();
         details.documentNumber = line->number;
         details.documentDate = line->document.date;
+        details.hasCorrection = DocumentKinds::isCorrection(line->document.kind);
         details.term = line->term;
     }
     return details;

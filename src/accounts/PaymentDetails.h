@@ -16,6 +16,7 @@ struct PaymentDetails
     QString documentCaption;
     QString documentNumber;
     QDate documentDate;
+    bool hasCorrection = false; // of an invoice or of a note
     QDate paymentDate;
     QDate issueDate; // `DataWystawieniaFaktury`, when it differs from the payment date
     QString payer;

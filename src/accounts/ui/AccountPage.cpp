@@ -267,6 +267,14 @@ void AccountPage::buildTabs()
             return PaymentCommands::changeParties(context, paymentId) ? paymentId : 0;
         });
     });
+    connect(m_payments, &PaymentsTab::printRequested, this,
+            [this](int paymentId, InvoicePrinting::Document document, bool previousSurname) {
+                runPaymentCommand([=](const PaymentCommands::Context &context) {
+                    PaymentCommands::print(context, paymentId, document, previousSurname);
+                    // Shown again even when nothing was printed: the command fixed the issue date.
+                    return paymentId;
+                });
+            });
     connect(m_payments, &PaymentsTab::chargesRequested, this, [this](int paymentId) {
         runPaymentCommand([paymentId](const PaymentCommands::Context &context) {
             return PaymentCommands::showCharges(context, paymentId) ? paymentId : 0;

@@ -9,6 +9,7 @@
 #include "banking/ui/DocumentPartiesDialog.h"
 #include "invoicing/DocumentNumberTaken.h"
 #include "invoicing/DocumentNumbering.h"
+#include "invoicing/ui/InvoicePrintCommand.h"
 #include "invoicing/ui/Tfrmdata2.h"
 
 namespace PaymentCommands {
@@ -139,6 +140,12 @@ bool showCharges(const Context &context, int paymentId)
     }
     context.interaction.run(dialog);
     return dialog.changed();
+}
+
+bool print(const Context &context, int paymentId, InvoicePrinting::Document document, bool previousSurname)
+{
+    return InvoicePrintCommand::run(context.database, context.userName, paymentId, document, previousSurname,
+                                    context.interaction, context.parent);
 }
 
 } // namespace PaymentCommands

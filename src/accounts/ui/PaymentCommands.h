@@ -1,5 +1,6 @@
 #pragma once
 
+#include "invoicing/InvoicePrinting.h"
 #include "ui/UserInteraction.h"
 
 #include <QDate>
@@ -38,5 +39,8 @@ bool remove(const Context &context, int paymentId);
 bool changeParties(const Context &context, int paymentId);
 // "Obciążenia we wpłacie...": the charges the payment settles.
 bool showCharges(const Context &context, int paymentId);
+// "Wydrukuj fakturę lub notę", "Wydrukuj korektę/notę korekcyjną",
+// "Wydrukuj duplikat...". Whether it printed.
+bool print(const Context &context, int paymentId, InvoicePrinting::Document document, bool previousSurname);
 
 } // namespace PaymentCommands

@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
 namespace {
@@ -27,6 +28,11 @@ PaymentsTab::PaymentsTab(Database &database, QWidget *parent)
     , m_remove(new QAction(QStringLiteral("Usuń"), this))
     , m_parties(new QAction(QStringLiteral("Zmień płatnika..."), this))
     , m_charges(new QAction(QStringLiteral("Obciążenia we wpłacie..."), this))
+    , m_documents(new QPushButton(QStringLiteral("Faktury..."), this))
+    , m_printInvoice(new QAction(QStringLiteral("Wydrukuj fakturę lub notę"), this))
+    , m_printCorrection(new QAction(QStringLiteral("Wydrukuj korektę/notę korekcyjną"), this))
+    , m_printDuplicate(new QAction(QStringLiteral("Wydrukuj duplikat..."), this))
+    , m_previousSurname(new QAction(QStringLiteral("Poprzednie nazwisko"), this))
     , m_document(new QLabel(details()))
     , m_number(new QLabel(details()))
     , m_documentDate(new QLabel(details()))
@@ -71,6 +77,20 @@ PaymentsTab::PaymentsTab(Database &database, QWidget *parent)
     list()->setContextMenuPolicy(Qt::ActionsContextMenu);
     list()->addActions({m_addAction, m_change, m_remove, m_parties, m_charges});
 
+    auto *documentsMenu = new QMenu(m_documents);
+    documentsMenu->addActions({m_printInvoice, m_printCorrection, m_printDuplicate});
+    documentsMenu->addSeparator();
+    documentsMenu->addAction(m_previousSurname);
+    m_previousSurname->setCheckable(true);
+    m_documents->setMenu(documentsMenu);
+    addCommand(m_documents);
+    const auto print = [this](InvoicePrinting::Document document) {
+        emit printRequested(selectedPayment(), document, m_previousSurname->isChecked());
+    };
+    connect(m_printInvoice, &QAction::triggered, this, [print] { print(InvoicePrinting::Document::Invoice); });
+    connect(m_printCorrection, &QAction::triggered, this, [print] { print(InvoicePrinting::Document::Correction); });
+    connect(m_printDuplicate, &QAction::triggered, this, [print] { print(InvoicePrinting::Document::Duplicate); });
+
     connect(list(), &MarkupListWidget::selectedIdChanged, this, &PaymentsTab::showDetails);
     connect(list(), &QListWidget::itemDoubleClicked, this, [this] {
         if (const int id = selectedPayment())
@@ -108,6 +128,9 @@ void PaymentsTab::updateCommands()
         action->setEnabled(selected && (m_supervisor || m_selectedForm != compensation));
     m_parties->setEnabled(selected);
     m_charges->setEnabled(selected);
+    m_printInvoice->setEnabled(selected && m_selectedHasDocument);
+    m_printDuplicate->setEnabled(selected && m_selectedHasDocument);
+    m_printCorrection->setEnabled(selected && m_selectedHasCorrection);
 }
 
 void PaymentsTab::showDetails(int idw)
@@ -117,6 +140,8 @@ void PaymentsTab::showDetails(int idw)
         CommandErrors::run(this, [&] { details = PaymentDetails::read(m_database, idw); });
     this->details()->setVisible(details.idw != 0);
     m_selectedForm = details.form;
+    m_selectedHasDocument = !details.documentCaption.isEmpty();
+    m_selectedHasCorrection = details.hasCorrection;
     updateCommands();
     if (details.idw == 0)
         return;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "accounts/ui/AccountListTab.h"
+#include "invoicing/InvoicePrinting.h"
 
 class Database;
 class QAction;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
+class QPushButton;
 
 // The "Wpłaty" tab of the account page: the coloured payments list, the
 // details of the selected payment and the commands of its context menu.
@@ -28,6 +30,13 @@ public:
     QAction *removeAction() const { return m_remove; }
     QAction *partiesAction() const { return m_parties; }
     QAction *chargesAction() const { return m_charges; }
+    // The document menu "Faktury...".
+    QPushButton *documentsButton() const { return m_documents; }
+    QAction *printInvoiceAction() const { return m_printInvoice; }
+    QAction *printCorrectionAction() const { return m_printCorrection; }
+    QAction *printDuplicateAction() const { return m_printDuplicate; }
+    // "Poprzednie nazwisko": a student buyer is printed under the previous surname.
+    QAction *previousSurnameAction() const { return m_previousSurname; }
     // "Korekta/Uznanie": the dates of the payment's correction, shown when it has one.
     QGroupBox *correctionGroup() const { return m_correction; }
     QDateEdit *correctionIssuedField() const { return m_correctionIssued; }
@@ -38,6 +47,7 @@ signals:
     void removeRequested(int paymentId);
     void partiesRequested(int paymentId);
     void chargesRequested(int paymentId);
+    void printRequested(int paymentId, InvoicePrinting::Document document, bool previousSurname);
 
 private:
     void showDetails(int idw);
@@ -48,11 +58,18 @@ private:
     Database &m_database;
     bool m_supervisor = false;
     QString m_selectedForm; // of the selected payment
+    bool m_selectedHasDocument = false;
+    bool m_selectedHasCorrection = false;
     QAction *m_addAction;
     QAction *m_change;
     QAction *m_remove;
     QAction *m_parties;
     QAction *m_charges;
+    QPushButton *m_documents;
+    QAction *m_printInvoice;
+    QAction *m_printCorrection;
+    QAction *m_printDuplicate;
+    QAction *m_previousSurname;
     QLabel *m_document;
     QLabel *m_number;
     QLabel *m_documentDate;
