@@ -92,6 +92,33 @@ protected:
                            {"oMiasto", QStringLiteral("Szczecin")}}));
     }
 
+    // A charge of the document's payment; its id.
+    int addCharge(int documentId, const QDate &due, qint64 cents, const char *zaCo)
+    {
+        const QVariant payment = scalar(QStringLiteral("select IDWplaty from faktury where IDFaktury = :id"),
+                                        {{"id", documentId}});
+        const QVariant student = scalar(QStringLiteral("select IDStudenta from wplaty where IDW = :w"),
+                                        {{"w", payment}});
+        return int(insert(QStringLiteral("obciazenia"), {{"IDStudenta", student},
+                                                         {"IDW", payment},
+                                                         {"DataWymagalnosci", due},
+                                                         {"Kwota", QVariant::fromValue(Money::fromCents(cents))},
+                                                         {"lcid", 1045},
+                                                         {"ZaCo", QString::fromUtf8(zaCo)},
+                                                         {"Zaplacone", true}}));
+    }
+
+    // A line of a pro-forma invoice: quantity × price.
+    void addProFormaLine(int proFormaId, const char *opis, int ilosc, qint64 priceCents)
+    {
+        insert(QStringLiteral("FakturaProPoz"), {{"idfp", proFormaId},
+                                                 {"opis", QString::fromUtf8(opis)},
+                                                 {"ilosc", ilosc},
+                                                 {"kwota", QVariant::fromValue(Money::fromCents(priceCents))},
+                                                 {"wartosc",
+                                                  QVariant::fromValue(Money::fromCents(priceCents * ilosc))}});
+    }
+
     const QString kowalskaText = QStringLiteral("Kowalska Anna, ul. Długa 1, 80-001 Gdańsk");
     const QString nowakText = QStringLiteral("Nowak Jan, ul. Krótka 2, 00-950 Warszawa");
     const QString firmaText = QStringLiteral("Firma Sp. z o.o., ul. Polna 3, 30-001 Kraków");

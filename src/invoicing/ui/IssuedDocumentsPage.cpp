@@ -3,9 +3,11 @@
 #include "accounts/ui/CommandErrors.h"
 #include "core/AccountDisplay.h"
 #include "invoicing/IssuedDocuments.h"
+#include "invoicing/IssuedDocumentsReport.h"
+#include "invoicing/IssuedDocumentsReportLayout.h"
 #include "invoicing/ui/IssuedDocumentsTab.h"
 #include "ui/BusyCursor.h"
-#include "ui/PendingCommand.h"
+#include "ui/ReportPrinting.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -132,7 +134,6 @@ IssuedDocumentsPage::IssuedDocumentsPage(Database &database, QWidget *parent)
 {
     m_tabs->addTab(m_accounting, QStringLiteral("Faktury księgowe"));
     m_tabs->addTab(m_proForma, QStringLiteral("Faktury pro-forma"));
-    PendingCommand::mark(*m_print, QStringLiteral("wydruk listy (raporty)"));
 
     auto *period = new QHBoxLayout;
     period->addWidget(new QLabel(QStringLiteral("Od:"), this));
@@ -164,6 +165,7 @@ IssuedDocumentsPage::IssuedDocumentsPage(Database &database, QWidget *parent)
     connect(m_hidePaid, &QCheckBox::toggled, this, &IssuedDocumentsPage::refresh);
     connect(m_search, &QLineEdit::textEdited, this, [this](const QString &text) { visibleTab()->locate(text); });
     connect(m_save, &QPushButton::clicked, this, &IssuedDocumentsPage::saveVisible);
+    connect(m_print, &QPushButton::clicked, this, &IssuedDocumentsPage::printVisible);
     for (IssuedDocumentsTab *tab : {m_accounting, m_proForma}) {
         connect(tab, &IssuedDocumentsTab::studentChosen, this, &IssuedDocumentsPage::studentChosen);
         // The grid reads while it paints: the message waits until it is done.
@@ -191,6 +193,8 @@ void IssuedDocumentsPage::refresh()
 {
     BusyCursor busy;
     clearTabs();
+    m_listedFrom = m_from->date();
+    m_listedTo = m_to->date();
     try {
         IssuedDocuments documents(m_database);
         auto accounting = documents.accountingDocuments(m_from->date(), m_to->date(), m_onlyWithTerm->isChecked());
@@ -234,4 +238,24 @@ void IssuedDocumentsPage::saveVisible()
     } catch (const std::exception &error) {
         m_interaction.warn(this, CommandErrors::caption, CommandErrors::textOf(error));
     }
+}
+
+void IssuedDocumentsPage::printVisible()
+{
+    // Before the first "Pokaż" the lists are empty, of the period in the fields.
+    const QDate from = m_listedFrom.isValid() ? m_listedFrom : m_from->date();
+    const QDate to = m_listedTo.isValid() ? m_listedTo : m_to->date();
+    ReportLayout layout;
+    try {
+        BusyCursor busy;
+        IssuedDocumentsReport report(m_database);
+        const IssuedDocuments::Listing &listing = visibleTab()->listing();
+        layout = IssuedDocumentsReportLayout::layout(visibleTab() == m_proForma
+                                                         ? report.proFormaInvoices(listing, from, to)
+                                                         : report.accountingDocuments(listing, from, to));
+    } catch (const std::exception &error) {
+        m_interaction.warn(this, CommandErrors::caption, CommandErrors::textOf(error));
+        return;
+    }
+    ReportPrinting::preview(layout, this, m_interaction);
 }

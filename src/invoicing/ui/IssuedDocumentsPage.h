@@ -17,8 +17,9 @@ class QTabWidget;
 
 // "Wystawione faktury": the accounting documents and the pro-forma invoices
 // of a period, each on its tab with its sum; a document found by the
-// beginning of its number, the visible list saved as an Excel workbook, and
-// a double click opening the student's account.
+// beginning of its number, the visible list saved as an Excel workbook or
+// printed as a report (shown in the print preview first), and a double click
+// opening the student's account.
 class IssuedDocumentsPage : public QWidget
 {
     Q_OBJECT
@@ -55,6 +56,7 @@ private:
     void clearTabs();
     void readFailed(const QString &message);
     void saveVisible();
+    void printVisible();
     IssuedDocumentsTab *visibleTab() const;
 
     Database &m_database;
@@ -62,6 +64,9 @@ private:
     std::function<QString(QWidget *)> m_chooseFile;
     std::function<QDate()> m_today = [] { return QDate::currentDate(); };
     bool m_shownBefore = false;
+    // The period of the lists shown, as the date fields gave it at "Pokaż".
+    QDate m_listedFrom;
+    QDate m_listedTo;
     QDateEdit *m_from;
     QDateEdit *m_to;
     QCheckBox *m_onlyWithTerm;

@@ -41,6 +41,8 @@ public:
     // Selects the first row whose number begins with the text; whether there is one.
     bool locate(const QString &numberPrefix);
 
+    // The documents listed, in the order of the grid.
+    const IssuedDocuments::Listing &listing() const { return m_listing; }
     QTableView *grid() const { return m_grid; }
     QLabel *sumLabel() const { return m_sum; }
 

@@ -3,12 +3,15 @@
 #include "core/XlsxTable.h"
 #include "invoicing/ui/IssuedDocumentsPage.h"
 #include "invoicing/ui/IssuedDocumentsTab.h"
+#include "support/PdfText.h"
 #include "support/XlsxReader.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -236,10 +239,39 @@ TEST_F(IssuedDocumentsPageTest, AFailedReadOfTheRowsShownIsToldOnceAndEmptiesThe
     EXPECT_TRUE(page.accountingTab()->sumLabel()->text().isEmpty());
 }
 
-TEST_F(IssuedDocumentsPageTest, DrukujRaportWaitsForTheReports)
+TEST_F(IssuedDocumentsPageTest, DrukujRaportPreviewsTheVisibleListOfTheShownPeriod)
 {
-    EXPECT_FALSE(page.printButton()->isEnabled());
-    EXPECT_EQ(page.printButton()->toolTip(), QStringLiteral("Jeszcze niedostępne: wydruk listy (raporty)"));
+    page.showButton()->click();
+    // A period typed but not shown yet is not the list's.
+    page.fromDate()->setDate(QDate(2020, 1, 1));
+    QStringList titles;
+    QStringList printed;
+    UserInteraction interaction = UserInteraction::standard();
+    interaction.warn = [this](QWidget *, const QString &, const QString &text) { warnings.append(text); };
+    interaction.run = [&](QDialog &dialog) {
+        // The user prints from the preview, to a file.
+        auto &preview = static_cast<QPrintPreviewDialog &>(dialog);
+        const QString path = home.filePath(QStringLiteral("raport-%1.pdf").arg(titles.size()));
+        preview.printer()->setOutputFileName(path);
+        emit preview.paintRequested(preview.printer());
+        titles.append(dialog.windowTitle());
+        printed.append(pdfText(path).simplified());
+        return int(QDialog::Rejected);
+    };
+    page.setInteraction(interaction);
+
+    ASSERT_TRUE(page.printButton()->isEnabled());
+    page.printButton()->click();
+    page.tabs()->setCurrentWidget(page.proFormaTab());
+    page.printButton()->click();
+
+    ASSERT_EQ(titles, (QStringList{"Raport wystawionych faktur", "Raport wystawionych faktur pro-forma"}));
+    for (const QString &text : printed)
+        EXPECT_TRUE(text.contains(QStringLiteral("Od 01.01.2025 do 31.12.2025"))) << text.toStdString();
+    EXPECT_TRUE(printed.at(0).contains(QStringLiteral("Liczba faktur: 3"))) << printed.at(0).toStdString();
+    EXPECT_TRUE(printed.at(1).contains(QStringLiteral("7/1001/P/2025"))) << printed.at(1).toStdString();
+    EXPECT_FALSE(printed.at(1).contains(QStringLiteral("Firma Sp. z o.o."))) << "an accounting party";
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(' ').toStdString();
 }
 
 } // namespace
