@@ -7,6 +7,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
 
@@ -16,7 +17,11 @@ namespace {
 // show A4 and the report's margins from the start.
 void prepare(QPrinter &printer, const ReportLayout &layout)
 {
-    printer.setDocName(layout.title);
+    // The document name is also the file name the dialog offers for printing
+    // to a file: a title such as "Faktura numer: 5/1234/P/2025" must not name folders.
+    QString name = layout.title;
+    name.replace(QRegularExpression(QStringLiteral(R"([/\\:*?"<>|]+)")), QStringLiteral("_"));
+    printer.setDocName(name);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(layout.marginLeft, layout.marginTop, layout.marginRight,
                                                 layout.marginBottom),

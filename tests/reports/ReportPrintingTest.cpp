@@ -55,3 +55,22 @@ TEST(ReportPrintingTest, ThePreviewShowsEveryPageUnderTheReportsTitle)
 }
 
 } // namespace
+
+namespace {
+
+// The document name is what the dialog offers as the file to print to.
+TEST(ReportPrintingTest, ATitleWithSlashesNamesNoFolders)
+{
+    ReportLayout layout = longTable(1);
+    layout.title = QStringLiteral("Faktura numer: 5/1234/P/2025");
+    UserInteraction interaction = UserInteraction::standard();
+    QString offered;
+    interaction.run = [&](QDialog &dialog) {
+        offered = static_cast<QPrintDialog &>(dialog).printer()->docName();
+        return int(QDialog::Rejected);
+    };
+    ReportPrinting::print(layout, nullptr, interaction);
+    EXPECT_EQ(offered, QStringLiteral("Faktura numer_ 5_1234_P_2025"));
+}
+
+} // namespace
