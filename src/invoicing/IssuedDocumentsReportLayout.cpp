@@ -53,11 +53,16 @@ ReportTable documentsTable(const IssuedDocumentsReport::Contents &contents)
                        day(document.dataWystawienia), document.numer}};
         row.bold = true;
         row.shaded = true;
+        // A document never ends a page without its parties under it.
+        row.keepWithNext = true;
         table.rows.append(row);
         table.rows.append({{document.parties.join(u'\n')}, 1, partySpan});
-        for (const IssuedDocumentsReport::Line &line : document.lines)
-            table.rows.append(
-                {{lineTitle(line, contents.kind), CurrFormatFromLCID(line.currency, line.kwota)}, 1, lineTitleSpan});
+        for (const IssuedDocumentsReport::Line &line : document.lines) {
+            ReportRow charge{{lineTitle(line, contents.kind), CurrFormatFromLCID(line.currency, line.kwota)}, 1,
+                             lineTitleSpan};
+            charge.pointSize = 7;
+            table.rows.append(charge);
+        }
     }
     return table;
 }

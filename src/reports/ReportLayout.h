@@ -81,6 +81,11 @@ struct ReportRow
     int firstSpan = 1;
     bool bold = false;
     bool shaded = false;
+    // The row's text size in points; 0: the table's.
+    double pointSize = 0;
+    // The row goes to a new page with the row after it rather than end a page
+    // without it: a document row and the details under it stay together.
+    bool keepWithNext = false;
 };
 
 // Rows under a header of column titles. Rows never split; when the table

@@ -190,6 +190,30 @@ TEST_F(ReportPdfTest, ALongTableRepeatsItsHeaderAndKeepsEveryRowWholeOnOnePage)
     EXPECT_EQ(numbers, expected);
 }
 
+// Row numbers on a page of the file.
+QList<int> rowsOn(const QString &path, int page)
+{
+    QList<int> numbers;
+    QRegularExpressionMatchIterator row = QRegularExpression(QStringLiteral("W(\\d{3})")).globalMatch(pdfText(path, page));
+    while (row.hasNext())
+        numbers.append(row.next().captured(1).toInt());
+    return numbers;
+}
+
+TEST_F(ReportPdfTest, RowsKeptWithTheirNextGoToTheNextPageTogether)
+{
+    ReportLayout layout = longTable(40);
+    const int lastOnFirstPage = rowsOn(write(layout, QStringLiteral("bez.pdf")), 1).constLast();
+    // The last row of page 1 and the two after it make one group.
+    auto &rows = std::get<ReportTable>(layout.body[0]).rows;
+    rows[lastOnFirstPage - 1].keepWithNext = true;
+    rows[lastOnFirstPage].keepWithNext = true;
+
+    const QString path = write(layout, QStringLiteral("razem.pdf"));
+    EXPECT_EQ(rowsOn(path, 1).constLast(), lastOnFirstPage - 1);
+    EXPECT_EQ(rowsOn(path, 2).mid(0, 3), QList<int>({lastOnFirstPage, lastOnFirstPage + 1, lastOnFirstPage + 2}));
+}
+
 TEST_F(ReportPdfTest, ABandThatDoesNotFitStartsTheNextPageWhole)
 {
     ReportLayout layout;

@@ -84,8 +84,19 @@ void ReportPagination::flow(const ReportTableBlock &table)
         }
         headed = true;
     };
+    // The height of a row with the rows kept with it.
+    const auto group = [&table](qsizetype row) {
+        double height = table.rowHeight(row);
+        while (table.keepsWithNext(row) && row + 1 < table.rowCount())
+            height += table.rowHeight(++row);
+        return height;
+    };
     for (qsizetype row = 0; row < table.rowCount(); ++row) {
-        const double needed = table.rowHeight(row) + (headed ? 0 : table.headerHeight());
+        const bool startsGroup = row == 0 || !table.keepsWithNext(row - 1);
+        const double rowsTogether = startsGroup ? group(row) : table.rowHeight(row);
+        // A group taller than a page is broken like single rows.
+        const double kept = rowsTogether <= m_bodyBottom - table.headerHeight() ? rowsTogether : table.rowHeight(row);
+        const double needed = kept + (headed ? 0 : table.headerHeight());
         if (!fits(needed)) {
             startPage();
             headed = false;

@@ -71,8 +71,11 @@ ReportTableBlock::Row ReportTableBlock::measure(const ReportRow &row) const
 {
     Row result;
     result.shaded = row.shaded;
+    result.keepWithNext = row.keepWithNext;
     ReportFont font = m_font;
     font.bold = font.bold || row.bold;
+    if (row.pointSize > 0)
+        font.pointSize = row.pointSize;
     const QFont qfont = ReportTypesetter::font(font);
     const int columns = int(m_alignments.size());
 

@@ -19,6 +19,7 @@ public:
     double headerHeight() const { return m_hasHeader ? m_header.height : 0; }
     qsizetype rowCount() const { return m_rows.size(); }
     double rowHeight(qsizetype row) const { return m_rows.at(row).height; }
+    bool keepsWithNext(qsizetype row) const { return m_rows.at(row).keepWithNext; }
     double spaceAfter() const { return m_spaceAfter; }
 
     void placeHeader(ReportPage &page, double top) const { place(page, m_header, top); }
@@ -39,6 +40,7 @@ private:
         QList<Cell> cells;
         double height = 0;
         bool shaded = false;
+        bool keepWithNext = false;
     };
 
     Cell cell(int column, int span, const QString &text, const QFont &font, Qt::Alignment alignment) const;
