@@ -46,7 +46,9 @@ PaymentDetails PaymentDetails::read(Database &database, int idw)
     details.payer = payerName(database, row.idplatnika);
     const QString recipient = payerName(database, row.idodbiorcy);
     if (!recipient.isEmpty())
-        details.recipient = recipient + QStringLiteral(" (") + PartyRoles::titles().value(row.recipientRole, PartyRoles::titles().at(PartyRoles::Odbiorca)) + u')';
+        details.recipient = recipient + QStringLiteral(" (")
+                            + PartyRoles::titleOf(row.recipientRole, PartyRoles::titles().at(PartyRoles::Odbiorca))
+                            + u')';
     details.tranche = row.tranche > 0 ? database.scalar(QStringLiteral("select nazwa from transze where idtranszy = :t"),
                                                         {{QStringLiteral("t"), row.tranche}})
                                             .toString()

@@ -8,4 +8,11 @@ const QStringList &titles()
     return roles;
 }
 
+QString titleOf(const QVariant &stored, const QString &fallback)
+{
+    bool isNumber = false;
+    const int index = stored.toString().trimmed().toInt(&isNumber);
+    return isNumber ? titles().value(index, fallback) : fallback;
+}
+
 } // namespace PartyRoles

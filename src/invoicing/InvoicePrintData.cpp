@@ -62,11 +62,7 @@ QString printedCaption(const QString &caption)
 // The caption a stored role index selects; NULL, empty or -1 select the default.
 QString roleCaption(const QVariant &role, const QString &defaultCaption)
 {
-    bool isNumber = false;
-    const int index = role.toString().trimmed().toInt(&isNumber);
-    if (!isNumber || index < 0 || index >= PartyRoles::titles().size())
-        return printedCaption(defaultCaption);
-    return printedCaption(PartyRoles::titles().at(index));
+    return printedCaption(PartyRoles::titleOf(role, defaultCaption));
 }
 
 const QString defaultPayerCaption = QStringLiteral("Nabywca (Purchaser)");

@@ -34,16 +34,6 @@ void readChunk(Database &database, const QString &statement, const QList<int> &i
         onRow(query);
 }
 
-// The caption a stored role index selects; NULL, empty or out of range select the default.
-QString roleCaption(const QVariant &role, const QString &defaultCaption)
-{
-    bool isNumber = false;
-    const int index = role.toString().trimmed().toInt(&isNumber);
-    if (!isNumber || index < 0 || index >= PartyRoles::titles().size())
-        return defaultCaption;
-    return PartyRoles::titles().at(index);
-}
-
 QString trimmed(const SqlQuery &row, int column)
 {
     return row.text(column).trimmed();
@@ -147,10 +137,10 @@ IssuedDocumentsReport::Contents IssuedDocumentsReport::accountingDocuments(const
                       document.dataWystawienia = row.date(10);
                       // A payer or recipient whose row is gone is not named.
                       if (!row.isNull(12))
-                          document.parties.append(partyText(roleCaption(row.value(11), QStringLiteral("Nabywca")),
+                          document.parties.append(partyText(PartyRoles::titleOf(row.value(11), QStringLiteral("Nabywca")),
                                                             row.text(13), row.text(14), row.text(15), row.text(16)));
                       if (!row.isNull(18))
-                          document.parties.append(partyText(roleCaption(row.value(17), QStringLiteral("Odbiorca")),
+                          document.parties.append(partyText(PartyRoles::titleOf(row.value(17), QStringLiteral("Odbiorca")),
                                                             row.text(19), row.text(20), row.text(21), row.text(22)));
                       if (document.parties.isEmpty())
                           document.parties.append(studentText(document.imie, document.nazwisko, row.text(4),
