@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class ChargeChooser;
 class Database;
 class MarkupListWidget;
 class QCheckBox;
@@ -45,40 +46,29 @@ public:
     bool withTerm() const;
     int termDays() const;
 
-    MarkupListWidget *chargeList() const { return m_charges; }
+    MarkupListWidget *chargeList() const;
     QLabel *amountLabel() const { return m_amount; }
     QComboBox *methodChoice() const { return m_method; }
     QComboBox *kindChoice() const { return m_kind; }
     QCheckBox *termBox() const { return m_term; }
     QSpinBox *termDaysField() const { return m_days; }
-    QPushButton *splitButton() const { return m_split; }
-    QPushButton *amountButton() const { return m_changeAmount; }
-    QPushButton *removeButton() const { return m_remove; }
-    QPushButton *addButton() const { return m_add; }
+    QPushButton *splitButton() const;
+    QPushButton *amountButton() const;
+    QPushButton *removeButton() const;
+    QPushButton *addButton() const;
     QPushButton *interestButton() const { return m_interest; }
     QPushButton *okButton() const { return m_ok; }
 
 private:
-    void reload();
     void selectionChanged();
-    // Runs a change of the charges and reads them again; a failure is shown.
-    void edit(const std::function<void()> &change);
-    int currentChargeId() const;
-    void split();
-    void changeAmount();
-    void removeCharge();
 
     Context m_context;
-    MarkupListWidget *m_charges;
+    ChargeChooser *m_charges;
     QLabel *m_amount;
     QComboBox *m_method;
     QComboBox *m_kind;
     QCheckBox *m_term;
     QSpinBox *m_days;
-    QPushButton *m_split;
-    QPushButton *m_changeAmount;
-    QPushButton *m_remove;
-    QPushButton *m_add;
     QPushButton *m_interest;
     QPushButton *m_ok;
 };
