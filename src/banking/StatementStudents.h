@@ -1,0 +1,54 @@
+#pragma once
+
+#include "banking/StudentKey.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+class Database;
+
+// The students a bank statement's transfers name. Each look-up is a bound,
+// prepared statement reused for every transfer of a statement.
+class StatementStudents
+{
+public:
+    struct Student
+    {
+        int id = 0;
+        QString firstName;
+        QString surname;
+        QString album;
+
+        // First name and surname separated by a space, as the statement lists them.
+        QString name() const { return firstName + QLatin1Char(' ') + surname; }
+    };
+
+    explicit StatementStudents(Database &database);
+
+    // The first look-up that answers, each taking the student of the lowest id:
+    // 1. key digit (`kadd`) and album number, an active student (status 0)
+    //    without an outside id;
+    // 2. the same of any status;
+    // 3. the key as the student's id, without an outside id;
+    // 4. the key as the outside id (`id_zew`);
+    // 5. the key as the contract number (`NumerUmowy`) of a student of an
+    //    outside system (`zew_system` 1).
+    // Album and contract numbers compare as text. A key whose value is 0 finds
+    // nobody (it would match every student without an outside id); an album
+    // number 0 is not looked up.
+    std::optional<Student> find(const StudentKey &key);
+
+    // The id of the one student whose first name and surname, upper-cased,
+    // are those given; 0 when none or several.
+    int idByName(const QString &firstName, const QString &surname);
+
+    // Whether the student has a payment whose invoice carried a payment term.
+    bool hasTermPayment(int studentId);
+
+private:
+    std::optional<Student> first(const QString &sql, const QVariantHash &parameters);
+
+    Database &m_database;
+};
