@@ -188,3 +188,9 @@ void ChargeEdits::recomputeBalance(int studentId)
     engine.setUserName(m_userName);
     engine.recompute(studentId);
 }
+
+int ChargeEdits::removeUnpaidInterestCharges()
+{
+    return m_database.execute(
+        QStringLiteral("delete from obciazenia where ZaCo = 'Odsetki' and isnull(Zaplacone, 0) = 0"));
+}

@@ -55,6 +55,11 @@ public:
     // is no interest to pay.
     int interestCharge(int studentId, const QDateTime &now);
 
+    // The interest charges of every student that were not paid (those "Za
+    // odsetki" made and no payment took), as the statement import leaves the
+    // accounts after posting. How many went.
+    int removeUnpaidInterestCharges();
+
 private:
     void recomputeBalance(int studentId);
 

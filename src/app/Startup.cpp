@@ -2,9 +2,12 @@
 
 #include "accounts/BalanceEngine.h"
 #include "accounts/BatchBalanceConsole.h"
+#include "accounts/ChargeEdits.h"
+#include "accounts/ui/AccountPage.h"
 #include "app/SessionInfo.h"
 #include "app/Tmain.h"
 #include "app/Tsplash.h"
+#include "banking/ui/Twyciag.h"
 #include "core/DBConnect.h"
 #include "core/Database.h"
 #include "core/DatabaseError.h"
@@ -162,12 +165,35 @@ void Startup::createMainWindow()
     m_main->attachAccountPage(*m_data);
     m_main->attachTuitionPage(*m_data);
     QObject::connect(m_main.get(), &Tmain::passwordChangeRequested, m_main.get(), [this] { changePassword(); });
-    QObject::connect(m_main.get(), &Tmain::statementRequested, m_main.get(), [this] {
-        QMessageBox::information(m_main.get(), QStringLiteral("Wyciągi"),
-                                 QStringLiteral("Wczytywanie wyciągów bankowych nie jest jeszcze dostępne w tej "
-                                                "wersji programu."));
-    });
+    QObject::connect(m_main.get(), &Tmain::statementRequested, m_main.get(),
+                     [this](bool deleteUnpaidInterest) { runStatementDialog(deleteUnpaidInterest); });
     QObject::connect(m_main.get(), &Tmain::batchRunDue, m_main.get(), [this] { runBatch(); });
+}
+
+void Startup::runStatementDialog(bool deleteUnpaidInterest)
+{
+    const int studentId = m_data->studenci().currentId();
+    const QString userName = m_data->security().NazwaUsera();
+    Twyciag dialog({m_data->adoc(), m_data->Obiekty(), userName, [] { return QDate::currentDate(); },
+                    UserInteraction::standard()},
+                   m_main.get());
+    dialog.exec();
+    if (deleteUnpaidInterest) {
+        try {
+            ChargeEdits(m_data->adoc(), userName).removeUnpaidInterestCharges();
+        } catch (const std::exception &failure) {
+            m_data->SaveErrorLog(QString::fromStdString(failure.what()), QStringLiteral("Wyciag"));
+        }
+    }
+    // Back on the student shown before, with what the statement changed.
+    try {
+        if (studentId != 0)
+            m_data->studenci().locate(studentId);
+        if (AccountPage *page = m_main->accountPage())
+            page->refresh();
+    } catch (const std::exception &failure) {
+        m_data->SaveErrorLog(QString::fromStdString(failure.what()), QStringLiteral("Wyciag"));
+    }
 }
 
 void Startup::recomputeCurrentStudent()

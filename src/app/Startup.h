@@ -32,6 +32,9 @@ private:
     std::unique_ptr<TNewSecurity> logIn();
     bool createDataModule();
     void createMainWindow();
+    // "Wyciągi": the statement dialog; the navigation button also removes
+    // the interest charges left unpaid.
+    void runStatementDialog(bool deleteUnpaidInterest);
     void recomputeCurrentStudent();
     void runBatch();
     void changePassword();
