@@ -37,7 +37,8 @@ public:
     // reserved number, dated with the row's date, titled with the charges'
     // titles (PaymentEntry::titleOf), in the student's currency; it settles
     // the charges and the row goes, in one transaction. The balance is
-    // recomputed afterwards. The payment's id. Throws PaymentRefused (nothing
+    // recomputed afterwards (a failure there is written to errorLog: the
+    // payment stands). The payment's id. Throws PaymentRefused (nothing
     // written) when the row is gone, the month is closed, the account is
     // settled, no charges are chosen, a charge is another student's or paid
     // already, the charges do not sum to the row's amount, or the reserved
