@@ -54,7 +54,7 @@ Tprzypisanie::Tprzypisanie(Context context, const StatementRecord &record, const
     m_details->setSelectionMode(QAbstractItemView::NoSelection);
     m_details->setFocusPolicy(Qt::NoFocus);
     m_details->setRows(StatementRecordMarkup::details(m_record));
-    m_details->setFixedHeight(m_details->sizeHintForRow(0) * 5 + 2 * m_details->frameWidth() + 4);
+    m_details->setFixedHeight(5 * (m_details->fontMetrics().height() + 8) + 2 * m_details->frameWidth());
     QFont bold = m_student->font();
     bold.setBold(true);
     m_student->setFont(bold);
@@ -113,6 +113,7 @@ Tprzypisanie::Tprzypisanie(Context context, const StatementRecord &record, const
     });
 
     m_charges->markTaken(m_taken);
+    m_generate->setEnabled(false);
     if (m_record.hasStudent()) {
         loadStudent(m_record.studentId);
         m_charges->choose(m_record.chargeIds);
@@ -144,6 +145,7 @@ void Tprzypisanie::loadStudent(int studentId)
     });
     m_charges->setStudent(m_loaded ? m_loaded->id : 0);
     m_charges->setToolsVisible(m_loaded && m_settled->isHidden() && m_closedMonth->isHidden());
+    m_generate->setEnabled(m_loaded.has_value());
     updateState();
 }
 

@@ -63,7 +63,8 @@ Twyciag::Twyciag(Context context, QWidget *parent)
     m_value->setToolTip(QStringLiteral("Kliknij, aby zmienić wartość wyciągu"));
     m_details->setSelectionMode(QAbstractItemView::NoSelection);
     m_details->setFocusPolicy(Qt::NoFocus);
-    m_details->setFixedHeight(m_details->fontMetrics().height() * 6 + 12);
+    // The five detail lines without a scroll bar.
+    m_details->setFixedHeight(5 * (m_details->fontMetrics().height() + 8) + 2 * m_details->frameWidth());
 
     auto *file = new QHBoxLayout;
     file->addWidget(new QLabel(QStringLiteral("Wczytaj wyciąg:"), this));
