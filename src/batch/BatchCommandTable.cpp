@@ -6,6 +6,7 @@
 #include "batch/InvoiceCommand.h"
 #include "batch/NumbersCommand.h"
 #include "batch/PaymentCommand.h"
+#include "batch/StatementCommand.h"
 #include "batch/WordsCommand.h"
 
 #include <algorithm>
@@ -57,6 +58,10 @@ const QList<BatchCommand> &commands()
           {QStringLiteral("duplicate"), Kind::Flag},
           {QStringLiteral("correction"), Kind::Flag}},
          InvoiceCommand::pdf},
+        {QStringLiteral("statement analyse"), QStringLiteral("statement analyse PLIK [--new-format]"),
+         QStringLiteral("analizuje wyciąg bankowy jak „Wczytaj”: student i obciążenia każdej wpłaty (zapisuje "
+                        "wiersz rejestru wyciągów, tytuł „Czesne” i podziały obciążeń)"),
+         {{QStringLiteral("new-format"), Kind::Flag}}, StatementCommand::analyse, QStringLiteral("PLIK")},
         {QStringLiteral("account-number check"), QStringLiteral("account-number check NUMER"),
          QStringLiteral("sprawdza cyfry kontrolne polskiego numeru konta i zapisuje go w blokach"),
          {}, AccountNumberCommand::check, QStringLiteral("NUMER")},
