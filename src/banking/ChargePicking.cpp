@@ -2,6 +2,7 @@
 
 #include "core/Database.h"
 #include "core/SqlQuery.h"
+#include "core/SqlValue.h"
 
 #include <QDate>
 #include <QVariant>
@@ -25,25 +26,23 @@ struct Charge
 
 ChargePicking::ChargePicking(Database &database)
     : m_database(database)
+    , m_charges(database.prepare(QStringLiteral(
+          "select IDObciazenia, Kwota, ZaCo, DataWymagalnosci, lcid, isnull(Zaplacone,0), isnull(idtranszy,0) "
+          "from obciazenia where IDStudenta=:s order by DataWymagalnosci, IDObciazenia")))
 {
 }
 
 ChargePicking::Choice ChargePicking::pick(int studentId, Money amount, const QSet<int> &taken)
 {
     QList<Charge> charges;
-    {
-        SqlQuery query = m_database.prepare(QStringLiteral(
-            "select IDObciazenia, Kwota, ZaCo, DataWymagalnosci, lcid, isnull(Zaplacone,0), isnull(idtranszy,0) "
-            "from obciazenia where IDStudenta=:s order by DataWymagalnosci, IDObciazenia"));
-        query.bind(QStringLiteral("s"), studentId).execute();
-        while (query.next()) {
-            Charge charge{query.toInt(0), query.money(1), query.text(2),
-                          query.isNull(3) ? QVariant() : QVariant(query.dateTime(3)),
-                          query.isNull(4) ? QVariant() : QVariant(query.toInt(4))};
-            charge.open = !query.toBool(5) && query.toInt(6) == 0 && !charge.title.startsWith(QLatin1Char('*'))
-                          && !taken.contains(charge.id);
-            charges.append(charge);
-        }
+    m_charges.bind(QStringLiteral("s"), studentId).execute();
+    while (m_charges.next()) {
+        // The due date and the currency as read: only a split copies them.
+        Charge charge{m_charges.toInt(0), m_charges.money(1), m_charges.text(2), m_charges.value(3),
+                      m_charges.value(4)};
+        charge.open = !m_charges.toBool(5) && m_charges.toInt(6) == 0 && !charge.title.startsWith(QLatin1Char('*'))
+                      && !taken.contains(charge.id);
+        charges.append(charge);
     }
 
     // Whether the charge may be chosen; an untitled one gets its title here.
@@ -94,8 +93,8 @@ ChargePicking::Choice ChargePicking::pick(int studentId, Money amount, const QSe
                 {{QStringLiteral("s"), studentId},
                  {QStringLiteral("k"), QVariant::fromValue(overshoot)},
                  {QStringLiteral("t"), charge.title},
-                 {QStringLiteral("d"), charge.due},
-                 {QStringLiteral("l"), charge.lcid}});
+                 {QStringLiteral("d"), charge.due.isNull() ? QVariant() : QVariant(SqlValue::toDateTime(charge.due))},
+                 {QStringLiteral("l"), charge.lcid.isNull() ? QVariant() : QVariant(charge.lcid.toInt())}});
             transaction.commit();
             charge.amount -= overshoot;
             sum = amount;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Money.h"
+#include "core/SqlQuery.h"
 
 #include <QList>
 #include <QSet>
@@ -47,4 +48,5 @@ public:
 
 private:
     Database &m_database;
+    SqlQuery m_charges; // of a student, in due-date order
 };

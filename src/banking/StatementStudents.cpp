@@ -1,22 +1,40 @@
 #include "banking/StatementStudents.h"
 
 #include "core/Database.h"
-#include "core/SqlQuery.h"
 
 namespace {
 
-const QString columns = QStringLiteral("select top 1 ID, Imie, Nazwisko, NumerAlbumu from studenci with (nolock) ");
+SqlQuery lookUp(Database &database, const char *condition)
+{
+    return database.prepare(QStringLiteral("select top 1 ID, Imie, Nazwisko, NumerAlbumu from studenci with (nolock) ")
+                            + QLatin1String(condition) + QStringLiteral(" order by ID"));
+}
+
+QString nameKey(const QString &firstName, const QString &surname)
+{
+    return firstName + QLatin1Char('\n') + surname;
+}
 
 } // namespace
 
 StatementStudents::StatementStudents(Database &database)
     : m_database(database)
+    , m_byAlbumActive(lookUp(database, "where isnull(kadd,0)=:k and NumerAlbumu=:na and status=0 and isnull(id_zew,0)=0"))
+    , m_byAlbum(lookUp(database, "where isnull(kadd,0)=:k and NumerAlbumu=:na and isnull(id_zew,0)=0"))
+    , m_byId(lookUp(database, "where ID=:i and isnull(id_zew,0)=0"))
+    // With a key other than 0, isnull(id_zew,0)=:id is id_zew=:id, which the
+    // index on id_zew answers.
+    , m_byOutsideId(lookUp(database, "where id_zew=:id"))
+    // The fifth look-up also asks for the outside id, which the fourth has
+    // just found missing.
+    , m_byContract(lookUp(database, "where isnull(zew_system,0)=1 and NumerUmowy=:umowa"))
+    , m_termPayment(database.prepare(
+          QStringLiteral("select top 1 IDW from wplaty with (nolock) where IDStudenta=:s and isnull(zterminem,0)=1")))
 {
 }
 
-std::optional<StatementStudents::Student> StatementStudents::first(const QString &sql, const QVariantHash &parameters)
+std::optional<StatementStudents::Student> StatementStudents::first(SqlQuery &query, const QVariantHash &parameters)
 {
-    SqlQuery query = m_database.prepare(columns + sql + QStringLiteral(" order by ID"));
     query.bindAll(parameters).execute();
     std::optional<Student> found;
     if (query.next())
@@ -33,49 +51,45 @@ std::optional<StatementStudents::Student> StatementStudents::find(const StudentK
     std::optional<Student> found;
     if (key.album > 0) {
         const QVariantHash byAlbum{{QStringLiteral("k"), key.keyDigit}, {QStringLiteral("na"), QString::number(key.album)}};
-        found = first(QStringLiteral("where isnull(kadd,0)=:k and NumerAlbumu=:na and status=0 and isnull(id_zew,0)=0"),
-                      byAlbum);
+        found = first(m_byAlbumActive, byAlbum);
         if (!found)
-            found = first(QStringLiteral("where isnull(kadd,0)=:k and NumerAlbumu=:na and isnull(id_zew,0)=0"), byAlbum);
+            found = first(m_byAlbum, byAlbum);
     }
-    // With a key other than 0, isnull(id_zew,0)=:id is id_zew=:id, which the
-    // index on id_zew answers.
     if (!found)
-        found = first(QStringLiteral("where ID=:i and isnull(id_zew,0)=0"), {{QStringLiteral("i"), value}});
+        found = first(m_byId, {{QStringLiteral("i"), value}});
     if (!found)
-        found = first(QStringLiteral("where id_zew=:id"), {{QStringLiteral("id"), value}});
-    // The fifth look-up also asks for the outside id, which the fourth has
-    // just found missing.
+        found = first(m_byOutsideId, {{QStringLiteral("id"), value}});
     if (!found)
-        found = first(QStringLiteral("where isnull(zew_system,0)=1 and NumerUmowy=:umowa"),
-                      {{QStringLiteral("umowa"), key.key}});
+        found = first(m_byContract, {{QStringLiteral("umowa"), key.key}});
     return found;
+}
+
+void StatementStudents::readNames()
+{
+    SqlQuery query = m_database.prepare(QStringLiteral("select ID, Imie, Nazwisko from studenci with (nolock)"));
+    query.execute();
+    while (query.next()) {
+        const QString key = nameKey(query.text(1).toUpper(), query.text(2).toUpper());
+        const auto known = m_idsByName.find(key);
+        if (known == m_idsByName.end())
+            m_idsByName.insert(key, query.toInt(0));
+        else
+            *known = 0;
+    }
+    m_namesRead = true;
 }
 
 int StatementStudents::idByName(const QString &firstName, const QString &surname)
 {
-    // The surname's index finds the candidates (names compare without regard
-    // to case); the upper-cased names must then be equal.
-    SqlQuery query = m_database.prepare(
-        QStringLiteral("select ID, Imie, Nazwisko from studenci with (nolock) where Nazwisko=:n and Imie=:i"));
-    query.bind(QStringLiteral("n"), surname).bind(QStringLiteral("i"), firstName).execute();
-    int id = 0;
-    int count = 0;
-    while (query.next()) {
-        if (query.text(1).toUpper() != firstName || query.text(2).toUpper() != surname)
-            continue;
-        id = query.toInt(0);
-        ++count;
-    }
-    return count == 1 ? id : 0;
+    if (!m_namesRead)
+        readNames();
+    return m_idsByName.value(nameKey(firstName, surname), 0);
 }
 
 bool StatementStudents::hasTermPayment(int studentId)
 {
-    SqlQuery query = m_database.prepare(
-        QStringLiteral("select top 1 IDW from wplaty with (nolock) where IDStudenta=:s and isnull(zterminem,0)=1"));
-    query.bind(QStringLiteral("s"), studentId).execute();
-    const bool found = query.next();
-    query.finish();
+    m_termPayment.bind(QStringLiteral("s"), studentId).execute();
+    const bool found = m_termPayment.next();
+    m_termPayment.finish();
     return found;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "banking/StudentKey.h"
+#include "core/SqlQuery.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -41,14 +43,28 @@ public:
     std::optional<Student> find(const StudentKey &key);
 
     // The id of the one student whose first name and surname, upper-cased,
-    // are those given; 0 when none or several.
+    // are those given; 0 when none or several. The names of all students are
+    // read at the first call, so that the look-ups of a whole statement cost
+    // one reading (comparing names without regard to case, for each transfer,
+    // would cost more than the rest of the analysis).
     int idByName(const QString &firstName, const QString &surname);
 
     // Whether the student has a payment whose invoice carried a payment term.
     bool hasTermPayment(int studentId);
 
 private:
-    std::optional<Student> first(const QString &sql, const QVariantHash &parameters);
+    static std::optional<Student> first(SqlQuery &query, const QVariantHash &parameters);
+    void readNames();
 
     Database &m_database;
+    // The look-ups in their order, prepared once.
+    SqlQuery m_byAlbumActive;
+    SqlQuery m_byAlbum;
+    SqlQuery m_byId;
+    SqlQuery m_byOutsideId;
+    SqlQuery m_byContract;
+    SqlQuery m_termPayment;
+    // Upper-cased first name and surname → the student's id, 0 for several.
+    QHash<QString, int> m_idsByName;
+    bool m_namesRead = false;
 };
