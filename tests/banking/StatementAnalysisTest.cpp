@@ -53,10 +53,11 @@ protected:
         return int(insert(QStringLiteral("obciazenia"), more));
     }
 
-    StatementAnalysis::Result analyse(const QString &lines, bool newFormat = true)
+    StatementAnalysis::Result analyse(const QString &lines, bool newFormat = true,
+                                      const StatementAnalysis::Progress &progress = {})
     {
         return StatementAnalysis(*db, QStringLiteral("Test")).analyse(StatementFile::fromText(m_header + lines),
-                                                                       newFormat);
+                                                                       newFormat, progress);
     }
 
     Money amountOf(int chargeId)
@@ -213,8 +214,11 @@ TEST_F(StatementAnalysisTest, TransfersOfOneStudentNeverShareACharge)
     const int december = charge(owner, "300.00", QStringLiteral("Czesne za 12"));
 
     const QString line = transfer(QStringLiteral("Nr albumu 4711"), "Czesne", "500.00");
-    const StatementAnalysis::Result result = analyse(line + line + line);
+    QList<std::pair<int, int>> progress;
+    const StatementAnalysis::Result result =
+        analyse(line + line + line, true, [&progress](int done, int total) { progress.append({done, total}); });
     ASSERT_EQ(result.records.size(), 3);
+    EXPECT_EQ(progress, (QList<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
     EXPECT_EQ(result.records[0].chargeIds, QList<int>{october});
     EXPECT_EQ(result.records[1].chargeIds, QList<int>{november});
     EXPECT_EQ(result.records[2].chargeIds, QList<int>{december});
