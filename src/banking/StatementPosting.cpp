@@ -155,7 +155,7 @@ bool StatementPosting::postedBefore(const QDate &statementDate)
 {
     return !m_database
                 .scalar(QStringLiteral("select top 1 idwyciagu from Wyciagi where data >= :od and data < :do "
-                                       "and isnull(byl,0)=1"),
+                                       "and isnull(numer,'') not in ('', '0')"),
                         dayOf(statementDate))
                 .isNull();
 }
@@ -265,17 +265,24 @@ StatementPosting::Result StatementPosting::post(const QDate &statementDate, cons
                 progress(int(i) + 1, steps);
         }
 
-        // The register row of the statement, made when it was read; a
-        // statement posted without being read first gets one here.
+        // The register row of the statement, made when it was read, takes
+        // the first invoice number; a statement posted without being read
+        // first gets its row here.
         QVariantHash day = dayOf(statementDate);
-        if (m_database.execute(QStringLiteral("update Wyciagi set byl=1 where data >= :od and data < :do"), day) == 0) {
+        const QString posted = QString::number(firstInvoiceNumber);
+        day.insert(QStringLiteral("numer"), posted);
+        if (m_database.execute(QStringLiteral("update Wyciagi set numer= :numer where data >= :od and data < :do"),
+                               day)
+            == 0) {
             Money total;
             for (const StatementRecord &record : records)
                 total += record.transfer.amount;
             m_database.execute(
                 QStringLiteral("insert into Wyciagi (data, wyciag, wartosc, uwagi, spr, byl, numer, new, csv) "
-                               "values (:data, '', :wartosc, '', 1, 1, '0', 1, '')"),
-                {{QStringLiteral("data"), statementDate}, {QStringLiteral("wartosc"), QVariant::fromValue(total)}});
+                               "values (:data, '', :wartosc, '', 1, 1, :numer, 1, '')"),
+                {{QStringLiteral("data"), statementDate},
+                 {QStringLiteral("wartosc"), QVariant::fromValue(total)},
+                 {QStringLiteral("numer"), posted}});
         }
         transaction.commit();
     } catch (const StatementError &) {

@@ -66,7 +66,8 @@ public:
     static QString refusal(const QList<StatementRecord> &records);
 
     // Whether a statement of this date has been posted already: its row in
-    // the statement register `Wyciagi` carries `byl`, which post() sets.
+    // the statement register `Wyciagi` carries a `numer`, which post() sets
+    // (reading a statement writes "0" there).
     bool postedBefore(const QDate &statementDate);
     // "Wyciąg z dnia … został już wprowadzony do bazy. Czy na pewno chcesz
     // wprowadzić go ponownie?"
@@ -78,7 +79,8 @@ public:
     // numbered from `firstInvoiceNumber` on for the rest of the amount,
     // titled with the other charges' titles; each charge is settled by its
     // payment. Each parked record becomes a waiting-room row reserving the
-    // next invoice number. The statement's register row is marked posted.
+    // next invoice number. The statement's register row takes the first
+    // invoice number as its `numer`, which marks it posted.
     // Throws StatementError (nothing written) for a refusal(), a closed month
     // of a payment date, an invoice number taken or reserved already, a
     // charge that is not the student's or is paid already, and any database

@@ -80,7 +80,8 @@ QList<StatementRegisters::Row> StatementRegisters::rows(const QString &table, in
         row.remarks = query.text(3);
         row.number = query.text(4);
         row.checked = query.toBool(5);
-        row.posted = query.toBool(6);
+        row.read = query.toBool(6);
+        row.posted = !row.number.trimmed().isEmpty() && row.number.trimmed() != QLatin1String("0");
         row.csvFormat = query.toBool(7);
         rows.append(row);
     }

@@ -28,9 +28,12 @@ public:
         QDate date;
         std::optional<Money> value; // wartosc; none when not known
         QString remarks;            // uwagi
-        QString number;             // numer
+        // numer: "0" until the statement is posted, then the invoice number
+        // its posting started from.
+        QString number;
         bool checked = false;       // spr
-        bool posted = false;        // byl: the statement's payments are posted
+        bool read = false;          // byl
+        bool posted = false;        // a number set: the statement's payments are posted
         bool csvFormat = false;     // new: stored as the bank's CSV file
     };
 

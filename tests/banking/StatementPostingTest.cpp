@@ -96,14 +96,14 @@ public:
         return row;
     }
     // What a posting writes: payments, documents, waiting-room rows, settled
-    // charges and statements marked posted.
+    // charges and the statement's register row marked posted.
     QList<qint64> written()
     {
         QList<qint64> counts;
         for (const char *table : {"wplaty", "faktury", "poczekalnia"})
             counts.append(count(table));
         counts.append(scalar(QStringLiteral("select count(*) from obciazenia where Zaplacone=1")).toLongLong());
-        counts.append(scalar(QStringLiteral("select count(*) from Wyciagi where byl=1")).toLongLong());
+        counts.append(scalar(QStringLiteral("select count(*) from Wyciagi where numer <> '0'")).toLongLong());
         return counts;
     }
 
@@ -114,6 +114,10 @@ public:
 
 TEST_F(StatementPostingTest, PostsPaymentsNumberedInRecordOrderAndParksTheRest)
 {
+    // The register row as reading the statement leaves it.
+    const qint64 read = insert(QStringLiteral("Wyciagi"), {{QStringLiteral("data"), statementDate},
+                                                           {QStringLiteral("byl"), true},
+                                                           {QStringLiteral("numer"), QStringLiteral("0")}});
     EXPECT_FALSE(posting.postedBefore(statementDate));
     const StatementPosting::Result result = post();
 
@@ -140,6 +144,9 @@ TEST_F(StatementPostingTest, PostsPaymentsNumberedInRecordOrderAndParksTheRest)
     EXPECT_TRUE(result.balanceFailures.isEmpty());
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from studenci where DataSalda is not null")).toInt(), 2);
     EXPECT_TRUE(posting.postedBefore(statementDate));
+    EXPECT_EQ(scalar(QStringLiteral("select numer from Wyciagi where idwyciagu= :i"), {{QStringLiteral("i"), read}}),
+              QString::number(firstNumber));
+    EXPECT_EQ(count("Wyciagi"), 1);
 }
 
 TEST_F(StatementPostingTest, InterestIsPaidByANoteAndLeftOutOfTheInvoiceTitle)

@@ -9,14 +9,15 @@ namespace {
 class StatementRegistersTest : public ChargingFixture
 {
 protected:
+    // Posted when it has a number other than "0".
     int statement(const QString &table, const QDate &date, const QVariant &value, const QString &html = {},
-                  const QString &csv = {})
+                  const QString &csv = {}, const char *number = "0")
     {
         return int(insert(table, {{QStringLiteral("data"), date},
                                   {QStringLiteral("wartosc"), value},
                                   {QStringLiteral("wyciag"), html},
                                   {QStringLiteral("csv"), csv},
-                                  {QStringLiteral("byl"), true}}));
+                                  {QStringLiteral("numer"), QString::fromLatin1(number)}}));
     }
     static QVariant money(const char *amount) { return QVariant::fromValue(*Money::parse(QString::fromLatin1(amount))); }
 
@@ -42,9 +43,9 @@ protected:
 
 TEST_F(StatementRegistersTest, EachRegisterListsItsYearByDateAndChangesAndRemovesRows)
 {
-    for (const QString table : {QStringLiteral("Wyciagi"), QStringLiteral("WyciagUnia2")}) {
+    for (const QString &table : {QStringLiteral("Wyciagi"), QStringLiteral("WyciagUnia2")}) {
         SCOPED_TRACE(table.toStdString());
-        const int may = statement(table, QDate(2024, 5, 6), money("800"));
+        const int may = statement(table, QDate(2024, 5, 6), money("800"), {}, {}, "31");
         statement(table, QDate(2023, 12, 31), money("1"));
         const int january = statement(table, QDate(2024, 1, 2), money("50.25"));
         statement(table, QDate(2025, 1, 1), money("2"));
@@ -52,7 +53,8 @@ TEST_F(StatementRegistersTest, EachRegisterListsItsYearByDateAndChangesAndRemove
         const QList<StatementRegisters::Row> rows = registers.rows(table, 2024);
         EXPECT_EQ(ids(rows), (QList<int>{january, may}));
         EXPECT_EQ(rows.first().value, *Money::parse(u"50.25"));
-        EXPECT_TRUE(rows.first().posted);
+        EXPECT_FALSE(rows.first().posted);
+        EXPECT_TRUE(rows.last().posted);
 
         registers.setValue(table, may, Money::fromWhole(900));
         registers.remove(table, january);
