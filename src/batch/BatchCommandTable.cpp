@@ -62,6 +62,14 @@ const QList<BatchCommand> &commands()
          QStringLiteral("analizuje wyciąg bankowy jak „Wczytaj”: student i obciążenia każdej wpłaty (zapisuje "
                         "wiersz rejestru wyciągów, tytuł „Czesne” i podziały obciążeń)"),
          {{QStringLiteral("new-format"), Kind::Flag}}, StatementCommand::analyse, QStringLiteral("PLIK")},
+        {QStringLiteral("statement post"),
+         QStringLiteral("statement post PLIK [--new-format] [--park-unassigned] [--again]"),
+         QStringLiteral("wprowadza wyciąg bankowy do bazy jak „Wprowdź do bazy”: wpłaty z fakturami i notami "
+                        "odsetkowymi, nieprzypisane (z --park-unassigned) do poczekalni"),
+         {{QStringLiteral("new-format"), Kind::Flag},
+          {QStringLiteral("park-unassigned"), Kind::Flag},
+          {QStringLiteral("again"), Kind::Flag}},
+         StatementCommand::post, QStringLiteral("PLIK")},
         {QStringLiteral("account-number check"), QStringLiteral("account-number check NUMER"),
          QStringLiteral("sprawdza cyfry kontrolne polskiego numeru konta i zapisuje go w blokach"),
          {}, AccountNumberCommand::check, QStringLiteral("NUMER")},

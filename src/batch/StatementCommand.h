@@ -20,4 +20,18 @@ namespace StatementCommand {
 // the message, nothing written.
 void analyse(BatchSession &session, const BatchArguments &arguments);
 
+// `statement post FILE [--new-format] [--park-unassigned] [--again]`: "Wczytaj"
+// and "Wprowdź do bazy" without the window. The statement is analysed as
+// `statement analyse` does, then posted in one transaction with the first
+// invoice number proposed for the statement date. Transfers without a
+// student or charges refuse the posting (the list on the message stream)
+// unless `--park-unassigned` sends them to the waiting room. A statement
+// posted before is refused before the analysis unless `--again`. One line
+// per payment created (`kind` "payment", `id`, `student_id`, `number`,
+// `document_kind` invoice or note, `amount`, `title`), then one per
+// waiting-room row (`kind` "waiting_room", `id`, `number`, `amount`). A
+// refusal or failure: exit code 1 with the message, nothing posted (the
+// analysis's own writes stay, as with `statement analyse`).
+void post(BatchSession &session, const BatchArguments &arguments);
+
 } // namespace StatementCommand
