@@ -17,6 +17,8 @@
 #include "app/YearSelector.h"
 #include "accounts/ui/InterestRatePage.h"
 #include "banking/ui/PayersPage.h"
+#include "banking/ui/StatementRegistersPage.h"
+#include "banking/ui/WaitingRoomPage.h"
 #include "catalogue/ui/CatalogueEditorPage.h"
 #include "charging/ui/TuitionPage.h"
 #include "core/HolidayCalendar.h"
@@ -41,6 +43,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <stdexcept>
 
@@ -65,8 +68,8 @@ const PageName pageNames[Tmain::PageCount] = {
     {"str_raporty", "Raporty", "raporty"},
     {"str_platnicy", "Płatnicy", nullptr},
     {"str_sty", "Stypendia", "stypendia"},
-    {"Poczekalnia", "Poczekalnia", "poczekalnia nieprzypisanych wpływów z wyciągów"},
-    {"bilans", "Bilans", "rejestry wyciągów i bilans miesięczny"},
+    {"Poczekalnia", "Poczekalnia wpłat", nullptr},
+    {"bilans", "Bilans", nullptr},
     {"szukaj f", "Wystawione faktury", nullptr},
     {"diagnostyka", "Diagnostyka", nullptr},
     {"pulpit", "Orvenda", nullptr},
@@ -96,6 +99,7 @@ Tmain::Tmain(const SessionInfo &session, const QString &connectionString, Databa
     , m_now(now)
     , m_bar(new NavigationBar(this))
     , m_kto(new QLabel(this))
+    , m_database(&database)
     , m_batchTimer(new QTimer(this))
     , m_focusHighlighter(new FocusHighlighter(this))
 {
@@ -143,6 +147,8 @@ Tmain::Tmain(const SessionInfo &session, const QString &connectionString, Databa
     connect(strony, &QStackedWidget::currentChanged, this, [this](int index) {
         if (index == SzukajFaktur)
             m_issuedDocuments->pageShown();
+        else if (index == Bilans)
+            m_registers->showYear(m_balanceYear->currentText().toInt());
     });
     strony->setCurrentIndex(Pulpit);
 }
@@ -177,6 +183,12 @@ void Tmain::setCatalogue(TObiekty &obiekty)
     m_catalogue = new CatalogueEditorPage(obiekty, m_additionalTabs);
     m_additionalTabs->insertTab(0, m_catalogue, QStringLiteral("Struktura studiów"));
     m_additionalTabs->setCurrentIndex(0);
+
+    // The waiting room reads its rows each time it comes into view.
+    delete m_waitingRoom;
+    m_waitingRoom = new WaitingRoomPage(*m_database, obiekty, who, [] { return QDate::currentDate(); },
+                                        UserInteraction::standard(), m_waitingRoomSlot);
+    m_waitingRoomSlot->layout()->addWidget(m_waitingRoom);
 }
 
 void Tmain::buildPages(Database &database)
@@ -189,7 +201,7 @@ void Tmain::buildPages(Database &database)
             page = buildSearchPage(database);
             break;
         case Bilans:
-            page = buildBalancePage();
+            page = buildBalancePage(database);
             break;
         case str_dod: {
             auto *titled = new TitledPage(QString::fromUtf8(name.objectName), QString::fromUtf8(name.caption));
@@ -206,6 +218,15 @@ void Tmain::buildPages(Database &database)
         case str_platnicy: {
             auto *titled = new TitledPage(QString::fromUtf8(name.objectName), QString::fromUtf8(name.caption));
             titled->content()->addWidget(new PayersPage(database, titled), 1);
+            page = titled;
+            break;
+        }
+        case Poczekalnia: {
+            auto *titled = new TitledPage(QString::fromUtf8(name.objectName), QString::fromUtf8(name.caption));
+            m_waitingRoomSlot = new QWidget(titled);
+            new QVBoxLayout(m_waitingRoomSlot);
+            m_waitingRoomSlot->layout()->setContentsMargins(0, 0, 0, 0);
+            titled->content()->addWidget(m_waitingRoomSlot, 1);
             page = titled;
             break;
         }
@@ -335,14 +356,17 @@ void Tmain::openStudent(int studentId)
     strony->setCurrentIndex(str_stan);
 }
 
-QWidget *Tmain::buildBalancePage()
+QWidget *Tmain::buildBalancePage(Database &database)
 {
     const PageName &name = pageNames[Bilans];
     auto *page = new TitledPage(QString::fromUtf8(name.objectName), QString::fromUtf8(name.caption));
     m_balanceYear = new QComboBox(page);
     YearSelector::fill(*m_balanceYear, m_now.date().year());
-    connect(m_balanceYear, &QComboBox::currentTextChanged, this,
-            [this](const QString &year) { emit balanceYearChanged(year.toInt()); });
+    connect(m_balanceYear, &QComboBox::currentTextChanged, this, [this](const QString &year) {
+        if (strony->currentIndex() == Bilans)
+            m_registers->showYear(year.toInt());
+        emit balanceYearChanged(year.toInt());
+    });
 
     m_openMonth = new QPushButton(QStringLiteral("Otwórz miesiąc"), page);
     m_openMonth->hide();
@@ -355,7 +379,9 @@ QWidget *Tmain::buildBalancePage()
     row->addWidget(m_openMonth);
     row->addStretch(1);
     page->content()->addLayout(row);
-    page->showPending(QString::fromUtf8(name.pending));
+    // Read when the page comes into view and when the year changes.
+    m_registers = new StatementRegistersPage(database, who, UserInteraction::standard(), page);
+    page->content()->addWidget(m_registers, 1);
     return page;
 }
 

@@ -24,10 +24,12 @@ class QStackedWidget;
 class QTabWidget;
 class QTimer;
 class StudentRegister;
+class StatementRegistersPage;
 class StudentSearchPanel;
 class TObiekty;
 class TuitionPage;
 class TdaneDB;
+class WaitingRoomPage;
 struct NavigationCommand;
 
 // The main window: the navigation bar, the pages and the desk.
@@ -72,6 +74,9 @@ public:
     StudentSearchPanel *searchPanel() const { return m_searchPanel; }
     TuitionPage *tuitionPage() const { return m_tuition; }
     IssuedDocumentsPage *issuedDocumentsPage() const { return m_issuedDocuments; }
+    // Null until setCatalogue(): its assignment window generates charges from the catalogue.
+    WaitingRoomPage *waitingRoomPage() const { return m_waitingRoom; }
+    StatementRegistersPage *statementRegistersPage() const { return m_registers; }
 
     // The size the window opens at on a screen with `available` room: roomy
     // on a large screen, never larger than the screen.
@@ -83,7 +88,7 @@ public:
     bool permits(const QString &permission) const;
 
     // Puts the study structure editor over the catalogue in front of the
-    // additional-data page.
+    // additional-data page, and the waiting room on its page.
     void setCatalogue(TObiekty &obiekty);
 
     QStackedWidget *strony = nullptr;
@@ -145,7 +150,7 @@ protected:
 private:
     void buildPages(Database &database);
     QWidget *buildSearchPage(Database &database);
-    QWidget *buildBalancePage();
+    QWidget *buildBalancePage(Database &database);
     void buildNavigation();
     void buildDesk();
     void buildKeys();
@@ -174,6 +179,11 @@ private:
     AccountPage *m_accountPage = nullptr;
     TuitionPage *m_tuition = nullptr;
     IssuedDocumentsPage *m_issuedDocuments = nullptr;
+    // Where setCatalogue() puts the waiting room, the page's band staying at the top meanwhile.
+    QWidget *m_waitingRoomSlot = nullptr;
+    WaitingRoomPage *m_waitingRoom = nullptr;
+    StatementRegistersPage *m_registers = nullptr;
+    Database *m_database = nullptr;
     StudentRegister *m_studenci = nullptr;
     QTimer *m_batchTimer = nullptr;
     FocusHighlighter *m_focusHighlighter = nullptr;
