@@ -2,21 +2,18 @@
 
 #include "banking/StatementAssignment.h"
 #include "banking/StatementRecord.h"
-#include "ui/UserInteraction.h"
+#include "banking/ui/StatementWindowContext.h"
 
 #include <QDate>
 #include <QDialog>
 #include <QSet>
 
-#include <functional>
 #include <optional>
 
 class ChargeChooser;
-class Database;
 class MarkupListWidget;
 class QLabel;
 class QPushButton;
-class TObiekty;
 
 // "Przypisanie wpływu": a transfer assigned by hand to a student and the
 // charges it pays, whose sum must equal the money received. Used for a
@@ -27,14 +24,7 @@ class Tprzypisanie : public QDialog
     Q_OBJECT
 
 public:
-    struct Context
-    {
-        Database &database;
-        const TObiekty &catalogue;
-        QString userName;
-        std::function<QDate()> today;
-        UserInteraction interaction;
-    };
+    using Context = StatementWindowContext;
 
     // What the window ended with.
     enum class Outcome { Cancelled, Assigned, WaitingRoom };

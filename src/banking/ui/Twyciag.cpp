@@ -229,9 +229,7 @@ void Twyciag::change()
             for (const int id : m_records.at(i).chargeIds)
                 taken.insert(id);
     }
-    Tprzypisanie window({m_context.database, m_context.catalogue, m_context.userName, m_context.today,
-                         m_context.interaction},
-                        m_records.at(index), m_statementDate, taken, this);
+    Tprzypisanie window(m_context, m_records.at(index), m_statementDate, taken, this);
     if (m_context.interaction.run(window) != QDialog::Accepted || window.outcome() == Tprzypisanie::Outcome::Cancelled)
         return;
     m_records[index] = window.record();

@@ -1,20 +1,17 @@
 #pragma once
 
 #include "banking/StatementRecord.h"
-#include "ui/UserInteraction.h"
+#include "banking/ui/StatementWindowContext.h"
 
 #include <QDate>
 #include <QDialog>
 
-#include <functional>
 
-class Database;
 class MarkupListWidget;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TObiekty;
 
 // "Wyciąg": a bank statement file read, each incoming transfer recognised
 // as a student's payment of some charges, corrected by hand where needed,
@@ -25,14 +22,7 @@ class Twyciag : public QDialog
     Q_OBJECT
 
 public:
-    struct Context
-    {
-        Database &database;
-        const TObiekty &catalogue;
-        QString userName;
-        std::function<QDate()> today;
-        UserInteraction interaction;
-    };
+    using Context = StatementWindowContext;
 
     explicit Twyciag(Context context, QWidget *parent = nullptr);
 
