@@ -275,6 +275,16 @@ void AccountPage::buildTabs()
                     return paymentId;
                 });
             });
+    connect(m_payments, &PaymentsTab::correctionRequested, this, [this](int paymentId) {
+        runPaymentCommand([paymentId](const PaymentCommands::Context &context) {
+            return PaymentCommands::correct(context, paymentId) ? paymentId : 0;
+        });
+    });
+    connect(m_payments, &PaymentsTab::correctionRemovalRequested, this, [this](int paymentId) {
+        runPaymentCommand([paymentId](const PaymentCommands::Context &context) {
+            return PaymentCommands::removeCorrection(context, paymentId) ? paymentId : 0;
+        });
+    });
     connect(m_payments, &PaymentsTab::chargesRequested, this, [this](int paymentId) {
         runPaymentCommand([paymentId](const PaymentCommands::Context &context) {
             return PaymentCommands::showCharges(context, paymentId) ? paymentId : 0;

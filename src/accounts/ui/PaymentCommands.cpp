@@ -9,6 +9,7 @@
 #include "banking/ui/DocumentPartiesDialog.h"
 #include "invoicing/DocumentNumberTaken.h"
 #include "invoicing/DocumentNumbering.h"
+#include "invoicing/ui/CorrectionCommand.h"
 #include "invoicing/ui/InvoicePrintCommand.h"
 #include "invoicing/ui/Tfrmdata2.h"
 
@@ -146,6 +147,18 @@ bool print(const Context &context, int paymentId, InvoicePrinting::Document docu
 {
     return InvoicePrintCommand::run(context.database, context.userName, paymentId, document, previousSurname,
                                     context.interaction, context.parent);
+}
+
+bool correct(const Context &context, int paymentId)
+{
+    return CorrectionCommand::issue(context.database, context.studentId, paymentId, context.userName, context.supervisor,
+                                    context.interaction, context.parent);
+}
+
+bool removeCorrection(const Context &context, int paymentId)
+{
+    return CorrectionCommand::remove(context.database, context.studentId, paymentId, context.userName,
+                                     context.interaction, context.parent);
 }
 
 } // namespace PaymentCommands

@@ -42,5 +42,9 @@ bool showCharges(const Context &context, int paymentId);
 // "Wydrukuj fakturę lub notę", "Wydrukuj korektę/notę korekcyjną",
 // "Wydrukuj duplikat...". Whether it printed.
 bool print(const Context &context, int paymentId, InvoicePrinting::Document document, bool previousSurname);
+// "Korekta": "Podstawa", then "Numer korekty". Whether a correction was issued.
+bool correct(const Context &context, int paymentId);
+// "Usuń korektę". Whether a correction was removed.
+bool removeCorrection(const Context &context, int paymentId);
 
 } // namespace PaymentCommands

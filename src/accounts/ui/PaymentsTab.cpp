@@ -33,6 +33,8 @@ PaymentsTab::PaymentsTab(Database &database, QWidget *parent)
     , m_printCorrection(new QAction(QStringLiteral("Wydrukuj korektę/notę korekcyjną"), this))
     , m_printDuplicate(new QAction(QStringLiteral("Wydrukuj duplikat..."), this))
     , m_previousSurname(new QAction(QStringLiteral("Poprzednie nazwisko"), this))
+    , m_correct(new QAction(QStringLiteral("Korekta"), this))
+    , m_removeCorrection(new QAction(QStringLiteral("Usuń korektę"), this))
     , m_document(new QLabel(details()))
     , m_number(new QLabel(details()))
     , m_documentDate(new QLabel(details()))
@@ -80,6 +82,8 @@ PaymentsTab::PaymentsTab(Database &database, QWidget *parent)
     auto *documentsMenu = new QMenu(m_documents);
     documentsMenu->addActions({m_printInvoice, m_printCorrection, m_printDuplicate});
     documentsMenu->addSeparator();
+    documentsMenu->addActions({m_correct, m_removeCorrection});
+    documentsMenu->addSeparator();
     documentsMenu->addAction(m_previousSurname);
     m_previousSurname->setCheckable(true);
     m_documents->setMenu(documentsMenu);
@@ -90,6 +94,9 @@ PaymentsTab::PaymentsTab(Database &database, QWidget *parent)
     connect(m_printInvoice, &QAction::triggered, this, [print] { print(InvoicePrinting::Document::Invoice); });
     connect(m_printCorrection, &QAction::triggered, this, [print] { print(InvoicePrinting::Document::Correction); });
     connect(m_printDuplicate, &QAction::triggered, this, [print] { print(InvoicePrinting::Document::Duplicate); });
+    connect(m_correct, &QAction::triggered, this, [this] { emit correctionRequested(selectedPayment()); });
+    connect(m_removeCorrection, &QAction::triggered, this,
+            [this] { emit correctionRemovalRequested(selectedPayment()); });
 
     connect(list(), &MarkupListWidget::selectedIdChanged, this, &PaymentsTab::showDetails);
     connect(list(), &QListWidget::itemDoubleClicked, this, [this] {

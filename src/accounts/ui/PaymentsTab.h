@@ -35,6 +35,8 @@ public:
     QAction *printInvoiceAction() const { return m_printInvoice; }
     QAction *printCorrectionAction() const { return m_printCorrection; }
     QAction *printDuplicateAction() const { return m_printDuplicate; }
+    QAction *correctionAction() const { return m_correct; }
+    QAction *correctionRemovalAction() const { return m_removeCorrection; }
     // "Poprzednie nazwisko": a student buyer is printed under the previous surname.
     QAction *previousSurnameAction() const { return m_previousSurname; }
     // "Korekta/Uznanie": the dates of the payment's correction, shown when it has one.
@@ -48,6 +50,8 @@ signals:
     void partiesRequested(int paymentId);
     void chargesRequested(int paymentId);
     void printRequested(int paymentId, InvoicePrinting::Document document, bool previousSurname);
+    void correctionRequested(int paymentId);
+    void correctionRemovalRequested(int paymentId);
 
 private:
     void showDetails(int idw);
@@ -70,6 +74,8 @@ private:
     QAction *m_printCorrection;
     QAction *m_printDuplicate;
     QAction *m_previousSurname;
+    QAction *m_correct;
+    QAction *m_removeCorrection;
     QLabel *m_document;
     QLabel *m_number;
     QLabel *m_documentDate;
