@@ -148,8 +148,8 @@ std::optional<ProForma> ProFormaInvoices::find(int id)
 
 QList<ProFormaLine> ProFormaInvoices::lines(int id)
 {
-    SqlQuery query = m_database.prepare(
-        QStringLiteral("select idfpoz, opis, ilosc, kwota, wartosc from FakturaProPoz where idfp= :id order by idfpoz"));
+    SqlQuery query = m_database.prepare(QStringLiteral(
+        "select idfpoz, opis, ilosc, kwota, wartosc from FakturaProPoz where idfp= :id order by idfpoz"));
     query.bind(QStringLiteral("id"), id).execute();
     QList<ProFormaLine> lines;
     while (query.next())
@@ -196,10 +196,11 @@ int ProFormaInvoices::create(int studentId, const QDate &today)
 
     QVariantHash year = DocumentKinds::yearParameters(today.year());
     Transaction transaction(m_database);
-    const int number =
-        m_database.scalar(QStringLiteral("select isnull(max(numer),0)+1 from FakturaPro where Data >= :od and Data < :do"),
-                          year)
-            .toInt();
+    const int number = m_database
+                           .scalar(QStringLiteral("select isnull(max(numer),0)+1 from FakturaPro "
+                                                  "where Data >= :od and Data < :do"),
+                                   year)
+                           .toInt();
     const int id = int(m_database.insertReturningId(
         QStringLiteral("insert into FakturaPro (idstudenta, Zaplacona, Kto, numer, numerFull, Nazwa, Adres, Kod, NIP, "
                        "Miasto, Termin, Data, Sposob, tytul1, tytul2, lcid, rachunek, Wartosc) values (:s, 0, :kto, "
@@ -226,9 +227,9 @@ int ProFormaInvoices::create(int studentId, const QDate &today)
                     year)
             .toInt()
         != 1)
-        throw ProFormaRefused(QStringLiteral("Numer %1 faktury pro-forma został właśnie zajęty na innym stanowisku. "
-                                             "Spróbuj ponownie.")
-                                  .arg(number));
+        throw ProFormaRefused(
+            QStringLiteral("Numer %1 faktury pro-forma został właśnie zajęty na innym stanowisku. Spróbuj ponownie.")
+                .arg(number));
     transaction.commit();
     return id;
 }
@@ -392,7 +393,8 @@ ProFormaInvoices::Issue ProFormaInvoices::issueInvoice(int id, const QDateTime &
                                                 matched.last().lcid, 0, value, false, 0, QString());
     for (qsizetype i = 0; i < matched.size(); ++i) {
         if (!obciazenia.Oplac(matched.at(i).id, paymentId, proForma.studentId))
-            throw ProFormaRefused(QStringLiteral("Obciążenie „%1” jest już opłacone.").arg(matched.at(i).title));
+            throw ProFormaRefused(
+                QStringLiteral("Obciążenie „%1” jest już opłacone.").arg(matched.at(i).title));
         m_database.execute(QStringLiteral("update obciazenia set TytulFaktura= :t where IDObciazenia= :c"),
                            {{QStringLiteral("t"), lines.at(i).description},
                             {QStringLiteral("c"), matched.at(i).id}});

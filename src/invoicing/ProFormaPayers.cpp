@@ -28,7 +28,8 @@ int ProFormaPayers::findOrAdd(const ProFormaParty &party)
     // The register is short; comparing the whole texts here treats a NULL
     // column as an empty one and Polish letters of either case alike.
     for (const Payer &payer : payers.all()) {
-        if (keyOf(payer.nazwa, payer.adres, payer.kod, payer.miasto, payer.nip).compare(wanted, Qt::CaseInsensitive) == 0)
+        const QString key = keyOf(payer.nazwa, payer.adres, payer.kod, payer.miasto, payer.nip);
+        if (key.compare(wanted, Qt::CaseInsensitive) == 0)
             return payer.idplatnika;
     }
     Payer added;
