@@ -132,6 +132,11 @@ QList<int> NewPaymentDialog::chargeIds() const
     return m_charges->chargeIds();
 }
 
+void NewPaymentDialog::choose(const QList<int> &chargeIds)
+{
+    m_charges->choose(chargeIds);
+}
+
 DocumentKind NewPaymentDialog::kind() const
 {
     return documentKinds().value(m_kind->currentIndex()).second;

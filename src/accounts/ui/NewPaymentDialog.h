@@ -41,6 +41,8 @@ public:
     NewPaymentDialog(Context context, const QStringList &preselected, QWidget *parent = nullptr);
 
     QList<int> chargeIds() const;
+    // Chooses exactly these charges.
+    void choose(const QList<int> &chargeIds);
     DocumentKind kind() const;
     QString method() const;
     bool withTerm() const;
