@@ -181,6 +181,25 @@ QStringList lineCells(const QString &number, const QString &description, const Q
             money(Money(), lcid), value};
 }
 
+QStringList lineCells(const QString &number, const QString &description, int quantity, Money unitAmount, Money value,
+                      int lcid)
+{
+    const QString worth = money(value, lcid);
+    return {number, description, QString::number(quantity), QStringLiteral("szt."), money(unitAmount, lcid), worth,
+            QStringLiteral("zw."), money(Money(), lcid), worth};
+}
+
+QString partyCaption(const QString &role)
+{
+    if (role == QLatin1String("Nabywca"))
+        return QStringLiteral("Nabywca (Buyer)");
+    if (role == QLatin1String("Odbiorca"))
+        return QStringLiteral("Odbiorca (Recipient)");
+    if (role == QStringLiteral("Płatnik"))
+        return QStringLiteral("Płatnik (Payer)");
+    return role;
+}
+
 ReportLayout document(const InvoicePrintout &printout, const ReportTable &lines)
 {
     ReportLayout layout;

@@ -19,11 +19,15 @@ struct InvoicePrintout
         QStringList lines;
     };
 
-    // A charge of the payment as the invoice prints it.
+    // A charge of the payment as the invoice prints it, or a line of a
+    // pro-forma: `quantity` units at `unitAmount` worth `amount` together.
+    // A charge is one unit, its amount the unit price.
     struct Line
     {
         QString description;
-        Money amount; // `kwota`
+        Money amount; // `kwota`; a pro-forma line's value
+        int quantity = 1;
+        Money unitAmount; // a pro-forma line's unit price
     };
 
     // A charge of the payment as the correction prints it: before, after and
