@@ -6,6 +6,7 @@
 #include "batch/InvoiceCommand.h"
 #include "batch/NumbersCommand.h"
 #include "batch/PaymentCommand.h"
+#include "batch/ProFormaCommand.h"
 #include "batch/StatementCommand.h"
 #include "batch/WordsCommand.h"
 
@@ -58,6 +59,9 @@ const QList<BatchCommand> &commands()
           {QStringLiteral("duplicate"), Kind::Flag},
           {QStringLiteral("correction"), Kind::Flag}},
          InvoiceCommand::pdf},
+        {QStringLiteral("proforma pdf"), QStringLiteral("proforma pdf --id ID --out PLIK"),
+         QStringLiteral("zapisuje fakturę pro-forma jako plik PDF, jak ją drukuje „Drukuj”"),
+         {{QStringLiteral("id"), Kind::PositiveNumber}, {QStringLiteral("out"), Kind::Text}}, ProFormaCommand::pdf},
         {QStringLiteral("statement analyse"), QStringLiteral("statement analyse PLIK [--new-format]"),
          QStringLiteral("analizuje wyciąg bankowy jak „Wczytaj”: student i obciążenia każdej wpłaty (zapisuje "
                         "wiersz rejestru wyciągów, tytuł „Czesne” i podziały obciążeń)"),
