@@ -111,6 +111,8 @@ public:
     // year, inside the transaction that writes it), dated today, 7 days to
     // pay by transfer in złoty, the buyer the student's payer or else the
     // student, the account the student's individual one. The new id.
+    // Refused (ProFormaRefused) when another workstation took the number
+    // at the same moment.
     int create(int studentId, const QDate &today);
     // "OK" of the dialog: the fields saved, the list's cached texts cleared.
     void save(const ProForma &proForma);
@@ -128,7 +130,11 @@ public:
     // its invoice numbered by the numbering's proposal for today, the charges
     // settled and titled with the lines, the pro-forma paid, its parties
     // found among the payers (name, address, postal code, city and NIP
-    // ignoring case) or added, and named on the payment.
+    // ignoring case) or added, and named on the payment; the balance is
+    // recomputed afterwards. Refused (ProFormaRefused) for a pro-forma paid
+    // already, a closed month or a number the numbering refuses, with
+    // nothing written; DocumentNumberTaken when another workstation took
+    // the number meanwhile.
     Issue issueInvoice(int id, const QDateTime &now);
     // After the payment dialog recorded `paymentId` for the preselected
     // charges: the pro-forma paid and its parties named on the payment.
