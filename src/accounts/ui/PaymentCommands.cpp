@@ -39,7 +39,7 @@ NewPaymentDialog::Context dialogContext(const Context &context)
 
 } // namespace
 
-int add(const Context &context, const QStringList &preselectedTitles)
+int add(const Context &context, const QStringList &preselectedTitles, const QList<int> &preselectedCharges)
 {
     bool anyCharge = false;
     if (!written(context, [&] {
@@ -52,6 +52,8 @@ int add(const Context &context, const QStringList &preselectedTitles)
         return 0;
     }
     NewPaymentDialog choice(dialogContext(context), preselectedTitles, context.parent);
+    if (!preselectedCharges.isEmpty())
+        choice.choose(preselectedCharges);
     if (context.interaction.run(choice) != QDialog::Accepted)
         return 0;
 
@@ -152,13 +154,13 @@ bool print(const Context &context, int paymentId, InvoicePrinting::Document docu
 bool correct(const Context &context, int paymentId)
 {
     return CorrectionCommand::issue(context.database, context.studentId, paymentId, context.userName, context.supervisor,
-                                    context.interaction, context.parent);
+                                    context.today(), context.interaction, context.parent);
 }
 
 bool removeCorrection(const Context &context, int paymentId)
 {
-    return CorrectionCommand::remove(context.database, context.studentId, paymentId, context.userName,
-                                     context.interaction, context.parent);
+    return CorrectionCommand::remove(context.database, paymentId, context.userName, context.interaction,
+                                     context.parent);
 }
 
 } // namespace PaymentCommands

@@ -30,7 +30,8 @@ struct Context
 
 // "Dodaj...": "Nowa płatność:", then "Data " for the document's date and
 // number. The new payment's id, 0 when nothing was added.
-int add(const Context &context, const QStringList &preselectedTitles);
+// `preselectedCharges` start chosen too.
+int add(const Context &context, const QStringList &preselectedTitles, const QList<int> &preselectedCharges = {});
 // "Zmień...": "Modyfikacja płatnosci".
 bool change(const Context &context, int paymentId);
 // "Usuń", after asking.
@@ -44,7 +45,7 @@ bool showCharges(const Context &context, int paymentId);
 bool print(const Context &context, int paymentId, InvoicePrinting::Document document, bool previousSurname);
 // "Korekta": "Podstawa", then "Numer korekty". Whether a correction was issued.
 bool correct(const Context &context, int paymentId);
-// "Usuń korektę". Whether a correction was removed.
+// "Usuń korektę", after asking. Whether a correction was removed.
 bool removeCorrection(const Context &context, int paymentId);
 
 } // namespace PaymentCommands
