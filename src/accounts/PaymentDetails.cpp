@@ -60,6 +60,9 @@ PaymentDetails PaymentDetails::read(Database &database, int idw)
         details.documentNumber = line->number;
         details.documentDate = line->document.date;
         details.hasCorrection = DocumentKinds::isCorrection(line->document.kind);
+        // The line shows a correction before the document it corrects.
+        details.correctable =
+            line->document.kind == DocumentKind::Invoice || line->document.kind == DocumentKind::Note;
         details.term = line->term;
     }
     return details;

@@ -17,6 +17,8 @@ struct PaymentDetails
     QString documentNumber;
     QDate documentDate;
     bool hasCorrection = false; // of an invoice or of a note
+    // An invoice or an interest note without a correction: "Korekta" may correct it.
+    bool correctable = false;
     QDate paymentDate;
     QDate issueDate; // `DataWystawieniaFaktury`, when it differs from the payment date
     QString payer;

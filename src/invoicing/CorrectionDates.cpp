@@ -19,16 +19,36 @@ int CorrectionDates::correctionOf(int paymentId)
     return 0;
 }
 
-std::optional<CorrectionDates::Dates> CorrectionDates::of(int paymentId)
+std::optional<CorrectionDates::Shown> CorrectionDates::of(int paymentId)
 {
-    const int documentId = correctionOf(paymentId);
-    if (documentId == 0)
+    PaymentDocuments documents(m_database);
+    std::optional<PaymentDocuments::Document> document;
+    for (DocumentKind kind : {DocumentKind::NoteCorrection, DocumentKind::Correction, DocumentKind::Credit}) {
+        document = documents.documentOf(paymentId, kind);
+        if (document)
+            break;
+    }
+    if (!document)
         return std::nullopt;
-    SqlQuery query = m_database.prepare(QStringLiteral("select data, datawyplaty from faktury where IDFaktury = :id"));
-    query.bind(QStringLiteral("id"), documentId).execute();
+    SqlQuery query = m_database.prepare(
+        QStringLiteral("select faktury.data, faktury.datawyplaty, faktury.podstawa, faktury.spos, faktury.uwagik, "
+                       "faktury.KwotaKor, wplaty.Sposob, wplaty.lcid "
+                       "from faktury inner join wplaty on wplaty.IDW=faktury.IDWplaty where faktury.IDFaktury = :id"));
+    query.bind(QStringLiteral("id"), document->idFaktury).execute();
     if (!query.next())
         return std::nullopt;
-    return Dates{query.date(0), query.date(1)};
+    Shown shown;
+    shown.kind = document->kind;
+    shown.issued = query.date(0);
+    shown.paidOut = query.date(1);
+    shown.reason = query.text(2);
+    shown.method = query.isNull(3) ? query.text(6) : query.text(3);
+    shown.remarks = query.text(4).trimmed();
+    if (!query.isNull(5))
+        shown.total = query.money(5);
+    shown.lcid = query.toInt(7);
+    query.finish();
+    return shown;
 }
 
 bool CorrectionDates::setIssued(int paymentId, const QDate &day)

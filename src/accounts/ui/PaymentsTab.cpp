@@ -2,6 +2,7 @@
 
 #include "accounts/PaymentDetails.h"
 #include "accounts/ui/CommandErrors.h"
+#include "core/CurrencyFormat.h"
 #include "core/PolishDates.h"
 #include "invoicing/CorrectionDates.h"
 #include "ui/MarkupListWidget.h"
@@ -48,6 +49,10 @@ PaymentsTab::PaymentsTab(Database &database, QWidget *parent)
     , m_correction(new QGroupBox(QStringLiteral("Korekta/Uznanie"), details()))
     , m_correctionIssued(new QDateEdit(m_correction))
     , m_correctionPaidOut(new QDateEdit(m_correction))
+    , m_correctionReason(new QLabel(m_correction))
+    , m_correctionMethod(new QLabel(m_correction))
+    , m_correctionRemarks(new QLabel(m_correction))
+    , m_correctionTotal(new QLabel(m_correction))
 {
     list()->setObjectName(QStringLiteral("ListaWplat"));
     auto *form = new QFormLayout(details());
@@ -66,6 +71,14 @@ PaymentsTab::PaymentsTab(Database &database, QWidget *parent)
     correction->addRow(QStringLiteral("Data wystawienia:"), m_correctionIssued);
     correction->addRow(QStringLiteral("Data zapłaty:"), m_correctionPaidOut);
     correction->setRowVisible(m_correctionPaidOut, false);
+    correction->addRow(QStringLiteral("Podstawa korekty:"), m_correctionReason);
+    correction->addRow(QStringLiteral("Sposób zapłaty:"), m_correctionMethod);
+    correction->addRow(QStringLiteral("Uwagi:"), m_correctionRemarks);
+    correction->addRow(QStringLiteral("Kwota korekty:"), m_correctionTotal);
+    for (QLabel *label : {m_correctionReason, m_correctionMethod, m_correctionRemarks, m_correctionTotal})
+        label->setTextFormat(Qt::PlainText);
+    for (QLabel *label : {m_correctionReason, m_correctionRemarks})
+        label->setWordWrap(true);
     for (QDateEdit *field : {m_correctionIssued, m_correctionPaidOut}) {
         field->setCalendarPopup(true);
         field->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
@@ -138,6 +151,8 @@ void PaymentsTab::updateCommands()
     m_printInvoice->setEnabled(selected && m_selectedHasDocument);
     m_printDuplicate->setEnabled(selected && m_selectedHasDocument);
     m_printCorrection->setEnabled(selected && m_selectedHasCorrection);
+    m_correct->setEnabled(selected && m_selectedCorrectable);
+    m_removeCorrection->setEnabled(selected && m_selectedHasCorrection);
 }
 
 void PaymentsTab::showDetails(int idw)
@@ -149,6 +164,7 @@ void PaymentsTab::showDetails(int idw)
     m_selectedForm = details.form;
     m_selectedHasDocument = !details.documentCaption.isEmpty();
     m_selectedHasCorrection = details.hasCorrection;
+    m_selectedCorrectable = details.correctable;
     updateCommands();
     if (details.idw == 0)
         return;
@@ -167,17 +183,24 @@ void PaymentsTab::showDetails(int idw)
 
 void PaymentsTab::showCorrection(int idw)
 {
-    std::optional<CorrectionDates::Dates> dates;
-    CommandErrors::run(this, [&] { dates = CorrectionDates(m_database).of(idw); });
-    m_correction->setVisible(dates.has_value());
-    if (!dates)
+    std::optional<CorrectionDates::Shown> shown;
+    CommandErrors::run(this, [&] { shown = CorrectionDates(m_database).of(idw); });
+    m_correction->setVisible(shown.has_value());
+    if (!shown)
         return;
     const QSignalBlocker quietIssued(m_correctionIssued);
     const QSignalBlocker quietPaidOut(m_correctionPaidOut);
-    m_correctionIssued->setDate(dates->issued);
+    m_correctionIssued->setDate(shown->issued);
     // A correction not paid out has no payout date to change here.
-    static_cast<QFormLayout *>(m_correction->layout())->setRowVisible(m_correctionPaidOut, dates->paidOut.isValid());
-    m_correctionPaidOut->setDate(dates->paidOut);
+    static_cast<QFormLayout *>(m_correction->layout())->setRowVisible(m_correctionPaidOut, shown->paidOut.isValid());
+    m_correctionPaidOut->setDate(shown->paidOut);
+    // A credit note's dates are changed with its payment.
+    for (QDateEdit *field : {m_correctionIssued, m_correctionPaidOut})
+        field->setReadOnly(!shown->datesEditable());
+    m_correctionReason->setText(shown->reason);
+    m_correctionMethod->setText(shown->method);
+    m_correctionRemarks->setText(shown->remarks);
+    m_correctionTotal->setText(shown->total ? CurrFormatFromLCID(shown->lcid, *shown->total) : QString());
 }
 
 void PaymentsTab::storeCorrectionDate(QDateEdit *field)

@@ -39,10 +39,15 @@ public:
     QAction *correctionRemovalAction() const { return m_removeCorrection; }
     // "Poprzednie nazwisko": a student buyer is printed under the previous surname.
     QAction *previousSurnameAction() const { return m_previousSurname; }
-    // "Korekta/Uznanie": the dates of the payment's correction, shown when it has one.
+    // "Korekta/Uznanie": the payment's correction or credit note, shown when
+    // it has one; the dates of a correction may be changed here.
     QGroupBox *correctionGroup() const { return m_correction; }
     QDateEdit *correctionIssuedField() const { return m_correctionIssued; }
     QDateEdit *correctionPaidOutField() const { return m_correctionPaidOut; }
+    QLabel *correctionReasonField() const { return m_correctionReason; }
+    QLabel *correctionMethodField() const { return m_correctionMethod; }
+    QLabel *correctionRemarksField() const { return m_correctionRemarks; }
+    QLabel *correctionTotalField() const { return m_correctionTotal; }
 
 signals:
     void changeRequested(int paymentId);
@@ -64,6 +69,7 @@ private:
     QString m_selectedForm; // of the selected payment
     bool m_selectedHasDocument = false;
     bool m_selectedHasCorrection = false;
+    bool m_selectedCorrectable = false;
     QAction *m_addAction;
     QAction *m_change;
     QAction *m_remove;
@@ -89,4 +95,8 @@ private:
     QGroupBox *m_correction;
     QDateEdit *m_correctionIssued;
     QDateEdit *m_correctionPaidOut;
+    QLabel *m_correctionReason;
+    QLabel *m_correctionMethod;
+    QLabel *m_correctionRemarks;
+    QLabel *m_correctionTotal;
 };
