@@ -201,6 +201,12 @@ bool Corrections::remove(int paymentId)
     AccountHistory(m_database, m_userName).Historia(studentId, QStringLiteral("Usunięcie korekty"));
     m_database.execute(QStringLiteral("delete from faktury where IDFaktury= :f"),
                        {{QStringLiteral("f"), correction->idFaktury}});
+    // Without a correction left, the charges read as they were invoiced again,
+    // so no later printout shows a correction that no longer exists.
+    if (!documents.documentOf(paymentId, DocumentKind::Correction)
+        && !documents.documentOf(paymentId, DocumentKind::NoteCorrection))
+        m_database.execute(QStringLiteral("update obciazenia set IloscKor= 1, KwotaKor= Kwota where IDW= :w"),
+                           {{QStringLiteral("w"), paymentId}});
     transaction.commit();
     recomputeBalance(studentId);
     return true;

@@ -92,8 +92,9 @@ public:
                DocumentNumbering::Mode mode = DocumentNumbering::Mode::Normal);
 
     // Removes the payment's correction ('K', else 'NK') with the history
-    // entry "Usunięcie korekty" and recomputes the balance. The charges keep
-    // their values after correction. False when the payment has none.
+    // entry "Usunięcie korekty" and recomputes the balance. When no
+    // correction is left, the charges return to quantity 1 and their own
+    // amount. False when the payment has none.
     bool remove(int paymentId);
 
     static QString titleOf(DocumentKind kind);

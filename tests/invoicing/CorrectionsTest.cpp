@@ -257,7 +257,7 @@ TEST_F(CorrectionsTest, StartingACorrectionWritesNothing)
     EXPECT_EQ(count("select count(*) from faktury where IDWplaty= :w", idw), 1);
 }
 
-TEST_F(CorrectionsTest, RemovalDeletesTheCorrectionElseTheNoteCorrectionAndKeepsTheCharges)
+TEST_F(CorrectionsTest, RemovalDeletesTheCorrectionElseTheNoteCorrectionAndRestoresTheCharges)
 {
     const int onlyK = paymentWithStaleCharge("");
     addCorrection(onlyK, "K", 1);
@@ -274,7 +274,9 @@ TEST_F(CorrectionsTest, RemovalDeletesTheCorrectionElseTheNoteCorrectionAndKeeps
         bool removed;
         int kLeft;
         int nkLeft;
-    } cases[] = {{onlyK, true, 0, 0}, {onlyNK, true, 0, 0}, {both, true, 0, 1}, {none, false, 0, 0}};
+        bool restored; // the charges back to quantity 1 and their own amount
+    } cases[] = {{onlyK, true, 0, 0, true}, {onlyNK, true, 0, 0, true}, {both, true, 0, 1, false}, {none, false, 0, 0, false}};
+    const QList<ChargeValues> asInvoiced{{1, 150000}, {1, 150000}, {1, 30000}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.idw);
         const QList<ChargeValues> before = chargeValues(c.idw);
@@ -284,7 +286,7 @@ TEST_F(CorrectionsTest, RemovalDeletesTheCorrectionElseTheNoteCorrectionAndKeeps
         EXPECT_EQ(count("select count(*) from faktury where IDWplaty= :w and status='NK'", c.idw), c.nkLeft);
         EXPECT_EQ(count("select count(*) from faktury where IDWplaty= :w and isnull(status,'') in ('','N')", c.idw), 1)
             << "the corrected document stays";
-        EXPECT_EQ(chargeValues(c.idw), before);
+        EXPECT_EQ(chargeValues(c.idw), c.restored ? asInvoiced : before);
         EXPECT_EQ(count("select count(*) from historiaorvenda where co='Usunięcie korekty'"), history + int(c.removed));
     }
 }
