@@ -147,7 +147,7 @@ TEST_F(CorrectionMenuTest, UsunKorekteAsksAndRemovesTheCorrection)
     EXPECT_EQ(user.questions, QStringList(2, QStringLiteral("Czy na pewno chcesz usunąć korektę?")));
     EXPECT_TRUE(tab()->correctionGroup()->isHidden());
     EXPECT_TRUE(tab()->correctionAction()->isEnabled());
-    EXPECT_EQ(stored("select IloscKor from obciazenia where IDW= :w").toInt(), 0) << "the charges keep their values";
+    EXPECT_EQ(stored("select IloscKor from obciazenia where IDW= :w").toInt(), 1) << "the charges are as invoiced again";
 }
 
 TEST_F(CorrectionMenuTest, TheLineDialogLetsTheQuantityOrTheAmountChange)
