@@ -33,6 +33,8 @@
 #include "core/HolidayCalendar.h"
 #include "core/SqlValue.h"
 #include "core/StudentRegister.h"
+#include "invoicing/ProFormaInvoices.h"
+#include "invoicing/ui/ProFormaTab.h"
 #include "ui/BusyCursor.h"
 #include "ui/MarkupListWidget.h"
 #include "ui/UserInteraction.h"
@@ -102,6 +104,9 @@ AccountPage::AccountPage(AccountPageContext context, QWidget *parent)
     , m_changeHistory(new ChangeHistoryTab(m_tabs))
     , m_collection(new CollectionTab(m_context.database, m_tabs))
     , m_months(new StudentMonthsTab(*m_studentMonths, m_tabs))
+    , m_proForma(new ProFormaTab({m_context.database, m_context.userName, [this] { return m_today(); },
+                                  forwardingInteraction()},
+                                 m_tabs))
     , m_progress(new Tw_obciazenia(this))
     , m_first(new QPushButton(QStringLiteral("|◀"), this))
     , m_prior(new QPushButton(QStringLiteral("◀"), this))
@@ -239,6 +244,13 @@ void AccountPage::buildTabs()
     m_tabs->addTab(m_collection, QStringLiteral("Windykacja"));
     m_tabs->addTab(m_months, QStringLiteral("Miesiące"));
     m_tabs->addTab(placeholder(QStringLiteral("Decyzje stypendialne jeszcze niedostępne.")), QStringLiteral("Decyzje"));
+    m_tabs->addTab(m_proForma, QStringLiteral("Faktury Pro-forma"));
+    connect(m_proForma, &ProFormaTab::accountChanged, this, [this](int paymentId) {
+        reshowStudent();
+        m_payments->list()->selectId(paymentId);
+    });
+    connect(m_proForma, &ProFormaTab::paymentDialogRequested, this,
+            [this](int proFormaId, const QList<int> &chargeIds) { payProForma(proFormaId, chargeIds); });
     connect(m_tabs, &QTabWidget::currentChanged, this, &AccountPage::rebuildList);
     for (ChargesTab *tab : {m_arrears, m_charges}) {
         tab->setUserName(m_context.userName);
@@ -298,6 +310,36 @@ void AccountPage::buildTabs()
             });
         });
     }
+}
+
+UserInteraction AccountPage::forwardingInteraction()
+{
+    UserInteraction forwarding;
+    forwarding.ask = [this](QWidget *parent, const QString &caption, const QString &question) {
+        return m_interaction.ask(parent, caption, question);
+    };
+    forwarding.warn = [this](QWidget *parent, const QString &caption, const QString &text) {
+        m_interaction.warn(parent, caption, text);
+    };
+    forwarding.inform = [this](QWidget *parent, const QString &caption, const QString &text) {
+        m_interaction.inform(parent, caption, text);
+    };
+    forwarding.run = [this](QDialog &dialog) { return m_interaction.run(dialog); };
+    return forwarding;
+}
+
+void AccountPage::payProForma(int proFormaId, const QList<int> &chargeIds)
+{
+    runPaymentCommand([this, proFormaId, chargeIds](const PaymentCommands::Context &context) {
+        const int paymentId = PaymentCommands::add(context, {}, chargeIds);
+        if (paymentId != 0)
+            CommandErrors::run(this, m_interaction, [&] {
+                ProFormaInvoices(m_context.database, m_context.userName)
+                    .markIssued(proFormaId, paymentId, QDateTime::currentDateTime());
+                m_proForma->reload();
+            });
+        return paymentId;
+    });
 }
 
 void AccountPage::setInteraction(const UserInteraction &interaction)
@@ -442,6 +484,9 @@ void AccountPage::rebuildList()
             break;
         case Odsetki:
             m_interestFree->setStudent(studentId, mayModify());
+            break;
+        case FakturyProForma:
+            m_proForma->setStudent(studentId);
             break;
         case Historia:
             showChangeHistory(studentId);

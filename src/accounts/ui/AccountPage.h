@@ -22,6 +22,7 @@ class IndividualAccountNumbers;
 class InterestFreeTab;
 class PaymentSchemeChange;
 class PaymentsTab;
+class ProFormaTab;
 class PeriodDialog;
 class QPushButton;
 class QTabWidget;
@@ -54,7 +55,18 @@ class AccountPage : public QWidget
 
 public:
     // The tabs in the order they stand on the page.
-    enum Tab { Wplaty = 0, Zaleglosci, Obciazenia, Stypendia, Odsetki, Historia, Windykacja, Miesiace, Decyzje };
+    enum Tab {
+        Wplaty = 0,
+        Zaleglosci,
+        Obciazenia,
+        Stypendia,
+        Odsetki,
+        Historia,
+        Windykacja,
+        Miesiace,
+        Decyzje,
+        FakturyProForma
+    };
 
     explicit AccountPage(AccountPageContext context, QWidget *parent = nullptr);
     ~AccountPage() override;
@@ -79,6 +91,7 @@ public:
     AccountHeaderPanel *header() const { return m_header; }
     QTabWidget *tabs() const { return m_tabs; }
     PaymentsTab *paymentsTab() const { return m_payments; }
+    ProFormaTab *proFormaTab() const { return m_proForma; }
     ChargesTab *arrearsTab() const { return m_arrears; }
     ChargesTab *chargesTab() const { return m_charges; }
     CollectionTab *collectionTab() const { return m_collection; }
@@ -118,6 +131,10 @@ private:
     bool mayModify() const;
     // Reads the current student's row again and shows it; a failure is shown.
     void reshowStudent();
+    // The page's interaction as it is when a tab asks, for tabs made before a test sets its own.
+    UserInteraction forwardingInteraction();
+    // The payment dialog for a pro-forma whose charges only add up to its value.
+    void payProForma(int proFormaId, const QList<int> &chargeIds);
     // Runs a command that changes the student row, then shows the student again.
     void change(const std::function<void(int studentId)> &command);
     void changeScheme(int scheme);
@@ -160,6 +177,7 @@ private:
     ChangeHistoryTab *m_changeHistory;
     CollectionTab *m_collection;
     StudentMonthsTab *m_months;
+    ProFormaTab *m_proForma;
     Tw_obciazenia *m_progress;
     QPushButton *m_first;
     QPushButton *m_prior;

@@ -50,9 +50,10 @@ TEST_F(AccountTabsTest, TabsStandInTheirOrderAndShowTabOpensTheNamedOne)
     for (int index = 0; index < tabs->count(); ++index)
         titles << tabs->tabText(index);
     EXPECT_EQ(titles, QStringList({"Wpłaty", "Zaległości", "Obciążenia", "Stypendia", "Odsetki", "Historia zmian",
-                                   "Windykacja", "Miesiące", "Decyzje"}));
+                                   "Windykacja", "Miesiące", "Decyzje", "Faktury Pro-forma"}));
     const std::pair<AccountPage::Tab, QString> named[] = {
-        {AccountPage::Decyzje, "Decyzje"}, {AccountPage::Odsetki, "Odsetki"}, {AccountPage::Historia, "Historia zmian"},
+        {AccountPage::FakturyProForma, "Faktury Pro-forma"}, {AccountPage::Decyzje, "Decyzje"},
+        {AccountPage::Odsetki, "Odsetki"}, {AccountPage::Historia, "Historia zmian"},
         {AccountPage::Miesiace, "Miesiące"}, {AccountPage::Windykacja, "Windykacja"}, {AccountPage::Wplaty, "Wpłaty"}};
     for (const auto &[tab, title] : named) {
         page->showTab(tab);
