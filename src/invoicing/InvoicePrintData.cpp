@@ -9,6 +9,7 @@
 #include "core/SqlQuery.h"
 #include "invoicing/AmountInWords.h"
 #include "invoicing/DocumentNumberText.h"
+#include "invoicing/InvoiceLayoutParts.h"
 #include "invoicing/PaymentDocuments.h"
 
 struct InvoicePrintData::Payment
@@ -47,22 +48,10 @@ QString longDate(const QDate &date)
     return PolishDates::dateInWords(date) + QStringLiteral(" r.");
 }
 
-// The heading of a party block as printed: the three roles get their English twin.
-QString printedCaption(const QString &caption)
-{
-    if (caption == QLatin1String("Nabywca"))
-        return QStringLiteral("Nabywca (Buyer)");
-    if (caption == QLatin1String("Odbiorca"))
-        return QStringLiteral("Odbiorca (Recipient)");
-    if (caption == QStringLiteral("Płatnik"))
-        return QStringLiteral("Płatnik (Payer)");
-    return caption;
-}
-
 // The caption a stored role index selects; NULL, empty or -1 select the default.
 QString roleCaption(const QVariant &role, const QString &defaultCaption)
 {
-    return printedCaption(PartyRoles::titleOf(role, defaultCaption));
+    return InvoiceLayoutParts::partyCaption(PartyRoles::titleOf(role, defaultCaption));
 }
 
 const QString defaultPayerCaption = QStringLiteral("Nabywca (Purchaser)");
@@ -158,7 +147,7 @@ QList<InvoicePrintout::Party> InvoicePrintData::parties(const Payment &payment, 
     const QString surname =
         previousSurname && !student.previousSurname.isEmpty() ? student.previousSurname : student.surname;
     const InvoicePrintout::Party studentBlock{
-        payment.idplatnika > 0 ? payerCaption : printedCaption(defaultPayerCaption),
+        payment.idplatnika > 0 ? payerCaption : InvoiceLayoutParts::partyCaption(defaultPayerCaption),
         {student.firstName + u' ' + surname, student.street, student.postalCode + u' ' + student.city, QString()}};
 
     // A payer whose row is gone is printed as no payer: the student pays.
