@@ -192,7 +192,7 @@ void InvoicePrintData::readCharges(int idw, const Student &student, InvoicePrint
         const QString text = description(query.text(0), query.text(1));
         const Money amount = query.money(2);
         if (!printout.correction) {
-            printout.lines.append({text, amount});
+            printout.lines.append({text, amount, 1, amount});
             printout.total += amount;
             continue;
         }
