@@ -4,6 +4,7 @@
 #include "batch/BalanceCommand.h"
 #include "batch/ChargesCommand.h"
 #include "batch/InvoiceCommand.h"
+#include "batch/MailCommand.h"
 #include "batch/NumbersCommand.h"
 #include "batch/PaymentCommand.h"
 #include "batch/ProFormaCommand.h"
@@ -59,6 +60,9 @@ const QList<BatchCommand> &commands()
           {QStringLiteral("duplicate"), Kind::Flag},
           {QStringLiteral("correction"), Kind::Flag}},
          InvoiceCommand::pdf},
+        {QStringLiteral("mail pending"), QStringLiteral("mail pending [--student ID]"),
+         QStringLiteral("wysyła mailem oczekujące faktury studenta albo wszystkich aktywnych studentów"),
+         {{QStringLiteral("student"), Kind::PositiveNumber}}, MailCommand::pending},
         {QStringLiteral("proforma pdf"), QStringLiteral("proforma pdf --id ID --out PLIK"),
          QStringLiteral("zapisuje fakturę pro-forma jako plik PDF, jak ją drukuje „Drukuj”"),
          {{QStringLiteral("id"), Kind::PositiveNumber}, {QStringLiteral("out"), Kind::Text}}, ProFormaCommand::pdf},

@@ -1,0 +1,60 @@
+#include "batch/MailCommand.h"
+
+#include "batch/BatchArguments.h"
+#include "batch/BatchErrors.h"
+#include "batch/BatchSession.h"
+#include "core/Database.h"
+#include "invoicing/MailSettings.h"
+#include "invoicing/SmtpSender.h"
+#include "invoicing/render/InvoiceMailing.h"
+
+#include <QDateTime>
+
+namespace MailCommand {
+
+void pending(BatchSession &session, const BatchArguments &arguments)
+{
+    Database &database = session.database();
+    int studentId = 0;
+    if (arguments.isSet(QStringLiteral("student"))) {
+        studentId = arguments.number(QStringLiteral("student"));
+        if (database.scalar(QStringLiteral("select count(*) from studenci where ID = :id"),
+                            {{QStringLiteral("id"), studentId}})
+                .toInt()
+            == 0)
+            throw BatchFailure(QStringLiteral("Nie ma studenta o identyfikatorze %1.").arg(studentId));
+    }
+
+    const MailSettings settings = MailSettings::read();
+    SmtpSender sender(settings);
+    if (!settings.configured()) {
+        // The sender refuses before writing or connecting; its text names the settings to fill in.
+        try {
+            sender.send(MailMessage{});
+        } catch (const MailRefused &refused) {
+            throw BatchFailure(refused.text());
+        }
+    }
+
+    InvoiceMailing mailing(database, session.userName(), sender);
+    const QList<InvoiceMailing::Outcome> outcomes = mailing.sendPending(studentId, QDateTime::currentDateTime());
+    int failed = 0;
+    for (const InvoiceMailing::Outcome &outcome : outcomes) {
+        JsonLinesWriter::Line line;
+        line.add("payment", outcome.paymentId)
+            .add("student", outcome.studentId)
+            .add("to", outcome.to)
+            .add("subject", outcome.subject)
+            .add("sent", outcome.sent)
+            .add("error", outcome.error);
+        session.out().write(line);
+        if (!outcome.sent)
+            ++failed;
+    }
+    if (failed > 0)
+        throw BatchFailure(QStringLiteral("Nie wysłano %1 z %2 faktur; przyczyny są w wierszach wyniku i w historii kont.")
+                               .arg(failed)
+                               .arg(outcomes.size()));
+}
+
+} // namespace MailCommand
