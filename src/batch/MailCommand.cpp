@@ -26,15 +26,9 @@ void pending(BatchSession &session, const BatchArguments &arguments)
     }
 
     const MailSettings settings = MailSettings::read();
+    if (!settings.configured())
+        throw BatchFailure(MailSettings::notConfiguredText());
     SmtpSender sender(settings);
-    if (!settings.configured()) {
-        // The sender refuses before writing or connecting; its text names the settings to fill in.
-        try {
-            sender.send(MailMessage{});
-        } catch (const MailRefused &refused) {
-            throw BatchFailure(refused.text());
-        }
-    }
 
     InvoiceMailing mailing(database, session.userName(), sender);
     const QList<InvoiceMailing::Outcome> outcomes = mailing.sendPending(studentId, QDateTime::currentDateTime());

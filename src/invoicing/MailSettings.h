@@ -36,6 +36,11 @@ struct MailSettings
     QString signature;
 
     bool configured() const { return !host.isEmpty() && !account.isEmpty(); }
+    // What the user is told when configured() is false.
+    static QString notConfiguredText()
+    {
+        return QStringLiteral("Poczta nie jest skonfigurowana (Poczta/Host, Poczta/Account).");
+    }
 
     static MailSettings read(const QSettings &store);
     // From the installation's settings store.

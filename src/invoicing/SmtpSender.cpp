@@ -96,7 +96,7 @@ SmtpSender::~SmtpSender() = default;
 void SmtpSender::send(const MailMessage &message)
 {
     if (!m_settings.configured())
-        throw MailRefused(QStringLiteral("Poczta nie jest skonfigurowana (Poczta/Host, Poczta/Account)."));
+        throw MailRefused(MailSettings::notConfiguredText());
 
     // Written first: a message that cannot be written safely never reaches the server.
     const QByteArray mime = message.toMime();
