@@ -14,6 +14,9 @@
 #include "core/MainDatabase.h"
 #include "core/StudentRegister.h"
 #include "datamodule/TdaneDB.h"
+#include "invoicing/MailSettings.h"
+#include "invoicing/SmtpSender.h"
+#include "invoicing/render/InvoiceMailing.h"
 #include "security/TNewSecurity.h"
 #include "security/ui/FirstAdministratorDialog.h"
 #include "security/ui/LoginDialog.h"
@@ -216,9 +219,21 @@ void Startup::runBatch()
     m_main->setEnabled(false);
     m_main->strony->setCurrentIndex(Tmain::str_stan);
     try {
+        const QString userName = m_data->security().NazwaUsera();
         BatchBalanceConsole console(m_data->adoc());
-        console.setUserName(m_data->security().NazwaUsera());
-        // Mailing a recomputed student's pending invoices joins here (console.setAfterRecompute).
+        console.setUserName(userName);
+        // With a mail service configured, each recomputed student's pending
+        // invoices are mailed over the run's one connection.
+        const MailSettings mail = MailSettings::read();
+        std::unique_ptr<SmtpSender> sender;
+        std::unique_ptr<InvoiceMailing> mailing;
+        if (mail.configured()) {
+            sender = std::make_unique<SmtpSender>(mail);
+            mailing = std::make_unique<InvoiceMailing>(m_data->adoc(), userName, *sender);
+            console.setAfterRecompute([&mailing](Database &, int studentId) {
+                mailing->sendPending(studentId, QDateTime::currentDateTime());
+            });
+        }
         console.run();
     } catch (const std::exception &failure) {
         std::fprintf(stderr, "Przeliczanie sald przerwane: %s\n", failure.what());

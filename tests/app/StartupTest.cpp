@@ -3,10 +3,14 @@
 #include "core/Database.h"
 #include "core/EmbeddedSchema.h"
 #include "core/SqlQuery.h"
+#include "core/SettingsStore.h"
+#include "core/SettingsText.h"
+#include "support/SmtpStandIn.h"
 #include "support/TempHome.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -77,6 +81,45 @@ TEST(Startup, SaldoRecomputesEveryActiveStudentWithoutLoginAndEnds)
     ASSERT_TRUE(students.next());
     EXPECT_EQ(students.money(1), Money());
     EXPECT_TRUE(students.dateTime(2).isValid());
+}
+
+// With a mail service set up, the run mails each active student's pending
+// invoices as it goes, and only those.
+TEST(Startup, SaldoMailsThePendingInvoicesOfActiveStudents)
+{
+    TempHome home;
+    SmtpStandIn server(QStringLiteral("faktury@uczelnia.example.pl"), QStringLiteral("Tajne-haslo1"));
+    {
+        const std::unique_ptr<QSettings> store = SettingsStore::open();
+        store->setValue(QStringLiteral("Poczta/Host"), QStringLiteral("localhost"));
+        store->setValue(QStringLiteral("Poczta/Port"), QString::number(server.port()));
+        store->setValue(QStringLiteral("Poczta/Account"), QStringLiteral("faktury@uczelnia.example.pl"));
+        store->setValue(QStringLiteral("Poczta/Password"), SettingsText::encode(QStringLiteral("Tajne-haslo1")));
+        store->setValue(QStringLiteral("Poczta/CaFile"), server.certificateFile());
+        SettingsStore::commit(*store);
+        auto database = Database::openSqlite(home.filePath("vTarrowPO.db"));
+        EmbeddedSchema::ensureMain(*database);
+        database->execute("insert into studenci (ID, Nazwisko, Imie, NumerAlbumu, status, [E-mail]) values "
+                          "(1, 'Aktywna', 'Ewa', '101', 0, 'ewa@student.example.pl'), "
+                          "(2, 'Absolwent', 'Jan', '102', 3, 'jan@student.example.pl')");
+        for (int student : {1, 2}) {
+            database->execute("insert into wplaty (IDW, IDStudenta, Kwota, ZaCo, Data, DataZaplaty, lcid, Sposob, "
+                              "NeedInv, InvSend) values (:s, :s, 500, 'Czesne za 10', :d, :d, 1045, 'Przelew', 1, 0)",
+                              {{"s", student}, {"d", QDate(2026, 10, 5)}});
+            database->execute("insert into faktury (IDWplaty, Numer, data) values (:s, :s, :d)",
+                              {{"s", student}, {"d", QDate(2026, 10, 5)}});
+        }
+    }
+    Startup::Options options;
+    options.batchDelayMs = 0;
+    EXPECT_EQ(Startup(CommandLine({"orvenda", "-Saldo"}), options).run(), 0);
+
+    const QList<SmtpStandIn::Message> received = server.received();
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(received.first().recipients, QList<QByteArray>{"ewa@student.example.pl"});
+    auto database = Database::openSqlite(home.filePath("vTarrowPO.db"));
+    EXPECT_EQ(database->scalar("select InvSend from wplaty where IDW = 1").toInt(), 1);
+    EXPECT_EQ(database->scalar("select InvSend from wplaty where IDW = 2").toInt(), 0) << "a graduate is left alone";
 }
 
 TEST(Startup, SaldoThatCannotOpenItsDatabaseEndsWithAFailureCode)
