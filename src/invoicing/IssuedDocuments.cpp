@@ -2,6 +2,7 @@
 
 #include "core/AccountDisplay.h"
 #include "core/Database.h"
+#include "core/SqlIdChunks.h"
 #include "core/SqlQuery.h"
 
 #include <QHash>
@@ -13,27 +14,6 @@
 #include <vector>
 
 namespace {
-
-// The server accepts at most 2100 parameters in one statement.
-constexpr qsizetype idsPerStatement = 500;
-
-// Runs `select … where <key> in (%1)` for the ids, a chunk at a time.
-template <typename OnRow>
-void readByIds(Database &database, const QString &statement, const QList<int> &ids, OnRow onRow)
-{
-    for (qsizetype start = 0; start < ids.size(); start += idsPerStatement) {
-        const QList<int> chunk = ids.mid(start, idsPerStatement);
-        QStringList placeholders;
-        for (qsizetype i = 0; i < chunk.size(); ++i)
-            placeholders.append(QStringLiteral(":i%1").arg(i));
-        SqlQuery query = database.prepare(statement.arg(placeholders.join(QLatin1Char(','))));
-        for (qsizetype i = 0; i < chunk.size(); ++i)
-            query.bind(placeholders.at(i), chunk.at(i));
-        query.execute();
-        while (query.next())
-            onRow(query);
-    }
-}
 
 // The rows read by id, in the order of the ids.
 template <typename Row>
@@ -51,7 +31,7 @@ QList<Row> inOrder(const QHash<int, Row> &rows, const QList<int> &ids)
 QHash<int, QString> studentTexts(Database &database, const QList<int> &ids)
 {
     QHash<int, QString> texts;
-    readByIds(database,
+    SqlIdChunks::read(database,
               QStringLiteral("select ID, Nazwisko, Imie, AdresZameldowania, KodZameldowania, MiastoZameldowania "
                              "from studenci where ID in (%1)"),
               ids, [&texts](const SqlQuery &row) {
@@ -65,7 +45,7 @@ QHash<int, QString> studentTexts(Database &database, const QList<int> &ids)
 QHash<int, QString> payerTexts(Database &database, const QList<int> &ids)
 {
     QHash<int, QString> texts;
-    readByIds(database, QStringLiteral("select idplatnika, nazwa, adres, kod, miasto from platnicy where idplatnika in (%1)"),
+    SqlIdChunks::read(database, QStringLiteral("select idplatnika, nazwa, adres, kod, miasto from platnicy where idplatnika in (%1)"),
               ids, [&texts](const SqlQuery &row) {
                   texts.insert(row.toInt(0),
                                IssuedDocuments::partyText(row.text(1), row.text(2), row.text(3), row.text(4)));
@@ -134,7 +114,7 @@ void fillParties(Database &database, QList<Unfilled> unfilled, const QString &up
 QList<Unfilled> accountingToFill(Database &database, const QList<int> &ids)
 {
     QList<Unfilled> unfilled;
-    readByIds(database,
+    SqlIdChunks::read(database,
               QStringLiteral("select faktury.IDFaktury, wplaty.IDStudenta, faktury.Student, faktury.Platnik, "
                              "faktury.Odbiorca, wplaty.idplatnika, wplaty.idodbiorcy "
                              "from faktury inner join wplaty on faktury.IDWplaty = wplaty.IDW "
@@ -166,7 +146,7 @@ const QString proFormaPartyColumns = QStringLiteral(
 QList<Unfilled> proFormaToFill(Database &database, const QList<int> &ids)
 {
     QList<Unfilled> unfilled;
-    readByIds(database,
+    SqlIdChunks::read(database,
               QStringLiteral("select FakturaPro.idfp, FakturaPro.idstudenta, ") + proFormaPartyColumns
                   + QStringLiteral(" from FakturaPro where FakturaPro.idfp in (%1)"),
               ids, [&unfilled](const SqlQuery &row) {
@@ -274,7 +254,7 @@ IssuedDocuments::Listing IssuedDocuments::proFormaInvoices(const QDate &from, co
 QList<IssuedDocuments::AccountingDocument> IssuedDocuments::accountingDetails(const QList<int> &ids)
 {
     QHash<int, AccountingDocument> documents;
-    readByIds(m_database,
+    SqlIdChunks::read(m_database,
               QStringLiteral("select faktury.IDFaktury, wplaty.IDStudenta, faktury.Numer, faktury.Student, "
                              "faktury.Platnik, faktury.Odbiorca, faktury.Tytulem, wplaty.Kwota, wplaty.lcid, "
                              "wplaty.Sposob, wplaty.DataZaplaty, faktury.data, wplaty.DataWystawieniaFaktury "
@@ -299,7 +279,7 @@ QList<IssuedDocuments::AccountingDocument> IssuedDocuments::accountingDetails(co
 QList<IssuedDocuments::ProForma> IssuedDocuments::proFormaDetails(const QList<int> &ids)
 {
     QHash<int, ProForma> invoices;
-    readByIds(m_database,
+    SqlIdChunks::read(m_database,
               QStringLiteral("select FakturaPro.idfp, FakturaPro.idstudenta, FakturaPro.numerFull, "
                              "FakturaPro.Wartosc, FakturaPro.lcid, FakturaPro.Sposob, FakturaPro.Data, "
                              "FakturaPro.Zaplacona, FakturaPro.DataZaplaty, ")

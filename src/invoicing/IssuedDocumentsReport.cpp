@@ -3,6 +3,7 @@
 #include "banking/PartyRoles.h"
 #include "core/AccountDisplay.h"
 #include "core/Database.h"
+#include "core/SqlIdChunks.h"
 #include "core/SqlQuery.h"
 
 #include <QHash>
@@ -13,26 +14,6 @@ namespace {
 
 using Document = IssuedDocumentsReport::Document;
 using Line = IssuedDocumentsReport::Line;
-
-// The server accepts at most 2100 parameters in one statement.
-constexpr qsizetype idsPerStatement = 500;
-
-// Runs `select … where <key> in (%1)` for the ids of one chunk; the query
-// is read to its end before the call returns.
-template <typename OnRow>
-void readChunk(Database &database, const QString &statement, const QList<int> &ids, OnRow onRow)
-{
-    QStringList placeholders;
-    placeholders.reserve(ids.size());
-    for (qsizetype i = 0; i < ids.size(); ++i)
-        placeholders.append(QStringLiteral(":i%1").arg(i));
-    SqlQuery query = database.prepare(statement.arg(placeholders.join(QLatin1Char(','))));
-    for (qsizetype i = 0; i < ids.size(); ++i)
-        query.bind(placeholders.at(i), ids.at(i));
-    query.execute();
-    while (query.next())
-        onRow(query);
-}
 
 QString trimmed(const SqlQuery &row, int column)
 {
@@ -63,8 +44,8 @@ IssuedDocumentsReport::Contents readListing(IssuedDocumentsReport::Kind kind,
     contents.documents.reserve(listing.documents.size());
 
     const QList<IssuedDocuments::ListedDocument> &listed = listing.documents;
-    for (qsizetype start = 0; start < listed.size(); start += idsPerStatement) {
-        const qsizetype end = std::min(listed.size(), start + idsPerStatement);
+    for (qsizetype start = 0; start < listed.size(); start += SqlIdChunks::idsPerStatement) {
+        const qsizetype end = std::min(listed.size(), start + SqlIdChunks::idsPerStatement);
         QList<int> ids;
         ids.reserve(end - start);
         for (qsizetype i = start; i < end; ++i)
@@ -116,7 +97,7 @@ IssuedDocumentsReport::Contents IssuedDocumentsReport::accountingDocuments(const
 {
     Database &database = m_database;
     const auto readDocuments = [&database](const QList<int> &ids, QHash<int, Document> &documents) {
-        readChunk(database,
+        SqlIdChunks::read(database,
                   QStringLiteral(
                       "select faktury.IDFaktury, studenci.Imie, studenci.Nazwisko, studenci.NumerAlbumu, "
                       "studenci.AdresZameldowania, studenci.KodZameldowania, studenci.MiastoZameldowania, "
@@ -148,7 +129,7 @@ IssuedDocumentsReport::Contents IssuedDocumentsReport::accountingDocuments(const
                   });
     };
     const auto readCharges = [&database](const QList<int> &ids, QHash<int, Document> &documents) {
-        readChunk(database,
+        SqlIdChunks::read(database,
                   QStringLiteral("select faktury.IDFaktury, obciazenia.DataWymagalnosci, obciazenia.Kwota, "
                                  "obciazenia.lcid, obciazenia.ZaCo "
                                  "from faktury inner join obciazenia on obciazenia.IDW = faktury.IDWplaty "
@@ -170,7 +151,7 @@ IssuedDocumentsReport::Contents IssuedDocumentsReport::proFormaInvoices(const Is
 {
     Database &database = m_database;
     const auto readInvoices = [&database](const QList<int> &ids, QHash<int, Document> &documents) {
-        readChunk(database,
+        SqlIdChunks::read(database,
                   QStringLiteral(
                       "select FakturaPro.idfp, studenci.Imie, studenci.Nazwisko, studenci.NumerAlbumu, "
                       "studenci.AdresZameldowania, studenci.KodZameldowania, studenci.MiastoZameldowania, "
@@ -204,7 +185,7 @@ IssuedDocumentsReport::Contents IssuedDocumentsReport::proFormaInvoices(const Is
                   });
     };
     const auto readLines = [&database](const QList<int> &ids, QHash<int, Document> &documents) {
-        readChunk(database,
+        SqlIdChunks::read(database,
                   QStringLiteral("select idfp, opis, ilosc, wartosc from FakturaProPoz where idfp in (%1) "
                                  "order by idfp, idfpoz"),
                   ids, [&documents](const SqlQuery &row) {
