@@ -17,9 +17,12 @@ BatchBalanceRun::Summary BatchBalanceConsole::run()
     BatchBalanceRun batch(m_database, engine);
     batch.setUserName(m_userName);
     batch.setAfterRecompute(m_afterRecompute);
-    if (isatty(fileno(m_out))) {
-        batch.setProgress([this](int done, int total) {
-            if (done % 500 == 0 || done == total) {
+    const bool terminal = isatty(fileno(m_out));
+    if (terminal || m_progress) {
+        batch.setProgress([this, terminal](int done, int total) {
+            if (m_progress)
+                m_progress(done, total);
+            if (terminal && (done % 500 == 0 || done == total)) {
                 std::fprintf(m_out, "\r%d/%d", done, total);
                 if (done == total)
                     std::fputc('\n', m_out);

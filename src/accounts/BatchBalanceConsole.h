@@ -19,6 +19,9 @@ public:
     void setUserName(const QString &userName) { m_userName = userName; }
     // Mails the pending invoices of a recomputed student.
     void setAfterRecompute(BatchBalanceRun::StudentStep step) { m_afterRecompute = std::move(step); }
+    // Called with each student of the register looked at, besides the
+    // terminal's progress: the window caption of the program's own run.
+    void setProgress(BatchBalanceRun::Progress progress) { m_progress = std::move(progress); }
 
     BatchBalanceRun::Summary run();
 
@@ -27,4 +30,5 @@ private:
     std::FILE *m_out;
     QString m_userName;
     BatchBalanceRun::StudentStep m_afterRecompute;
+    BatchBalanceRun::Progress m_progress;
 };

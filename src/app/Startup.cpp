@@ -222,6 +222,11 @@ void Startup::runBatch()
         const QString userName = m_data->security().NazwaUsera();
         BatchBalanceConsole console(m_data->adoc());
         console.setUserName(userName);
+        // The window stays alive and tells how far the run has come.
+        console.setProgress([this](int done, int total) {
+            m_main->setWindowTitle(QStringLiteral("%1/%2").arg(done).arg(total));
+            QCoreApplication::processEvents();
+        });
         // With a mail service configured, each recomputed student's pending
         // invoices are mailed over the run's one connection.
         const MailSettings mail = MailSettings::read();
@@ -229,6 +234,7 @@ void Startup::runBatch()
         std::unique_ptr<InvoiceMailing> mailing;
         if (mail.configured()) {
             sender = std::make_unique<SmtpSender>(mail);
+            sender->setWhileWaiting([] { QCoreApplication::processEvents(); });
             mailing = std::make_unique<InvoiceMailing>(m_data->adoc(), userName, *sender);
             console.setAfterRecompute([&mailing](Database &, int studentId) {
                 mailing->sendPending(studentId, QDateTime::currentDateTime());

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // Mail submission through libcurl: SMTP with STARTTLS required (TLS 1.2 or
@@ -28,8 +29,13 @@ public:
     // configured.
     void send(const MailMessage &message);
 
+    // Called now and then while a message is on its way (at least once a
+    // second), so a window can keep answering while the server is slow.
+    void setWhileWaiting(std::function<void()> whileWaiting) { m_whileWaiting = std::move(whileWaiting); }
+
 private:
     struct Connection;
     MailSettings m_settings;
     std::unique_ptr<Connection> m_connection;
+    std::function<void()> m_whileWaiting;
 };

@@ -87,6 +87,8 @@ TEST(SmtpSenderTest, TwoMessagesOfOneSenderShareOneConnection)
 {
     SmtpStandIn server(account, password);
     SmtpSender sender(settingsFor(server));
+    int waits = 0;
+    sender.setWhileWaiting([&waits] { ++waits; });
 
     sender.send(invoiceMail(QStringLiteral("Pierwsza")));
     sender.send(invoiceMail(QStringLiteral("Druga")));
@@ -96,6 +98,7 @@ TEST(SmtpSenderTest, TwoMessagesOfOneSenderShareOneConnection)
     EXPECT_TRUE(received[0].content.contains("Subject: Pierwsza\r\n"));
     EXPECT_TRUE(received[1].content.contains("Subject: Druga\r\n"));
     EXPECT_EQ(received[0].clientPort, received[1].clientPort);
+    EXPECT_GT(waits, 0);
 }
 
 TEST(SmtpSenderTest, WrongPasswordIsRefusedAndNothingDelivered)
