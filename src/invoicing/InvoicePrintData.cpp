@@ -196,16 +196,10 @@ void InvoicePrintData::readCharges(int idw, const Student &student, InvoicePrint
             printout.total += amount;
             continue;
         }
-        InvoicePrintout::CorrectionLine line;
-        line.description = text;
-        line.before = amount;
-        line.quantityAfter = query.isNull(4) ? 1 : query.toInt(4);
-        const Money corrected = query.isNull(5) ? amount : query.money(5);
-        line.after = line.quantityAfter != 0 ? corrected : Money();
-        line.quantityDifference = line.quantityAfter != 0 ? 1 : -1;
-        // A line kept at quantity 1 differs by its new amount; any other
-        // quantity takes the whole amount back.
-        line.difference = line.quantityAfter == 1 ? corrected - amount : -amount;
+        const InvoicePrintout::CorrectionLine line{
+            CorrectedCharge::of(amount, query.isNull(4) ? std::nullopt : std::optional(query.toInt(4)),
+                                query.isNull(5) ? std::nullopt : std::optional(query.money(5))),
+            text};
         printout.correctionLines.append(line);
         printout.total += line.difference;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Money.h"
+#include "invoicing/CorrectedCharge.h"
 #include "invoicing/SellerSettings.h"
 
 #include <QList>
@@ -32,14 +33,9 @@ struct InvoicePrintout
 
     // A charge of the payment as the correction prints it: before, after and
     // the difference.
-    struct CorrectionLine
+    struct CorrectionLine : CorrectedCharge
     {
         QString description;
-        Money before;         // `kwota`, quantity 1
-        int quantityAfter = 1; // `IloscKor`
-        Money after;          // `KwotaKor`, zero when the quantity is 0
-        int quantityDifference = 1;
-        Money difference;
     };
 
     bool correction = false;
