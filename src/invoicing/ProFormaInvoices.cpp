@@ -9,6 +9,7 @@
 #include "core/Database.h"
 #include "core/ErrorLog.h"
 #include "core/SqlQuery.h"
+#include "invoicing/DocumentBuyers.h"
 #include "invoicing/DocumentKind.h"
 #include "invoicing/DocumentNumberText.h"
 #include "invoicing/DocumentNumbering.h"
@@ -171,28 +172,17 @@ QStringList ProFormaInvoices::descriptionsInUse()
 
 int ProFormaInvoices::create(int studentId, const QDate &today)
 {
-    SqlQuery student = m_database.prepare(
-        QStringLiteral("select NumerAlbumu, konto, idplatnika, Imie, Nazwisko, AdresZameldowania, KodZameldowania, "
-                       "MiastoZameldowania from studenci where ID= :id"));
+    SqlQuery student =
+        m_database.prepare(QStringLiteral("select NumerAlbumu, konto, idplatnika from studenci where ID= :id"));
     student.bind(QStringLiteral("id"), studentId).execute();
     if (!student.next())
         throw ProFormaRefused(QStringLiteral("Nie ma takiego studenta."));
     const QString album = student.text(0).trimmed();
     const QString account = AccountHeader::accountNumber(student.text(1));
     const int payerId = student.toInt(2);
-    ProFormaParty buyer{QStringLiteral("Nabywca"), student.text(3).trimmed() + u' ' + student.text(4).trimmed(),
-                        student.text(5), student.text(6), student.text(7), QString()};
     student.finish();
-
-    if (payerId > 0) {
-        SqlQuery payer = m_database.prepare(
-            QStringLiteral("select nazwa, adres, kod, miasto, nip from platnicy where idplatnika= :i"));
-        payer.bind(QStringLiteral("i"), payerId).execute();
-        // A payer removed meanwhile leaves the student as the buyer.
-        if (payer.next())
-            buyer = {buyer.title, payer.text(0), payer.text(1), payer.text(2), payer.text(3), payer.text(4)};
-        payer.finish();
-    }
+    ProFormaParty buyer = DocumentBuyers(m_database).of({studentId, payerId});
+    buyer.title = QStringLiteral("Nabywca");
 
     QVariantHash year = DocumentKinds::yearParameters(today.year());
     Transaction transaction(m_database);
