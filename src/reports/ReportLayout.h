@@ -111,6 +111,8 @@ struct ReportLayout
     double marginRight = 12;
     double marginBottom = 12;
     QList<ReportBlock> body;
+    // Drawn at the top of every page; the body starts under it.
+    ReportBand pageHeader;
     // Drawn at the foot of every page, above the bottom margin; the body ends
     // above it.
     ReportBand pageFooter;

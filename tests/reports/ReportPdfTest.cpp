@@ -309,3 +309,27 @@ TEST_F(ReportPdfTest, AFileThatCannotBeWrittenIsRefusedInPolish)
 }
 
 } // namespace
+
+TEST_F(ReportPdfTest, APageHeaderStandsAboveTheBodyOnEveryPage)
+{
+    ReportLayout layout = longTable(75);
+    const int rowsWithout = int(rowsOn(write(layout, QStringLiteral("bez.pdf")), 1).size());
+    layout.pageHeader = band({box(0, 0, {text(QStringLiteral("Nagłówek\nstrony\nw trzech wierszach"))})}, 2);
+
+    const QString path = write(layout, QStringLiteral("naglowek.pdf"));
+    ASSERT_EQ(pdfPages(path), 3);
+    EXPECT_LT(rowsOn(path, 1).size(), rowsWithout);
+    const QList<PdfWord> words = pdfWords(path);
+    for (int page = 1; page <= 3; ++page) {
+        SCOPED_TRACE(page);
+        const auto on = [&](const QString &text) {
+            return std::find_if(words.begin(), words.end(),
+                                [&](const PdfWord &word) { return word.page == page && word.text == text; });
+        };
+        const auto header = on(QStringLiteral("trzech"));
+        const auto tableHeader = on(QStringLiteral("Description"));
+        ASSERT_NE(header, words.end());
+        ASSERT_NE(tableHeader, words.end());
+        EXPECT_LT(header->yMax, tableHeader->yMin);
+    }
+}

@@ -20,10 +20,12 @@ ReportPagination::ReportPagination(const ReportLayout &layout, const ReportTypes
 
 QList<ReportPage> ReportPagination::pages()
 {
+    const ReportBandBlock header(m_layout.pageHeader, m_typesetter, m_area.width());
     const ReportBandBlock footer(m_layout.pageFooter, m_typesetter, m_area.width());
     const QFont numberFont = ReportTypesetter::font(PageNumberFont);
     const double numberHeight =
         m_layout.pageNumbers ? m_typesetter.set(QStringLiteral("Strona"), numberFont, m_area.width()).height() : 0;
+    m_bodyTop = header.height() > 0 ? header.height() + header.spaceAfter() : 0;
     m_bodyBottom = m_area.height() - footer.height() - numberHeight;
 
     m_pages.clear();
@@ -38,6 +40,7 @@ QList<ReportPage> ReportPagination::pages()
     const qsizetype count = m_pages.size();
     for (qsizetype i = 0; i < count; ++i) {
         ReportPage &page = m_pages[i];
+        header.place(page, 0);
         footer.place(page, m_bodyBottom);
         if (m_layout.pageNumbers) {
             const QString text = QStringLiteral("Strona %1 z %2").arg(i + 1).arg(count);
@@ -51,7 +54,7 @@ QList<ReportPage> ReportPagination::pages()
 void ReportPagination::startPage()
 {
     m_pages.append(ReportPage());
-    m_top = 0;
+    m_top = m_bodyTop;
     m_pageEmpty = true;
 }
 
@@ -95,7 +98,8 @@ void ReportPagination::flow(const ReportTableBlock &table)
         const bool startsGroup = row == 0 || !table.keepsWithNext(row - 1);
         const double rowsTogether = startsGroup ? group(row) : table.rowHeight(row);
         // A group taller than a page is broken like single rows.
-        const double kept = rowsTogether <= m_bodyBottom - table.headerHeight() ? rowsTogether : table.rowHeight(row);
+        const double kept =
+            rowsTogether <= m_bodyBottom - m_bodyTop - table.headerHeight() ? rowsTogether : table.rowHeight(row);
         const double needed = kept + (headed ? 0 : table.headerHeight());
         if (!fits(needed)) {
             startPage();

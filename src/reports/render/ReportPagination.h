@@ -10,7 +10,8 @@
 class ReportBandBlock;
 class ReportTableBlock;
 
-// Breaks a layout into pages. The page footer (and the line of page numbers
+// Breaks a layout into pages. The page header is kept free at the top of
+// every page. The page footer (and the line of page numbers
 // under it) is measured once and kept free at the foot of every page; the
 // body's blocks flow down the rest. A band or a table row that does not fit
 // on what is left of a page starts the next one, whole; one taller than an
@@ -34,6 +35,7 @@ private:
     const ReportLayout &m_layout;
     const ReportTypesetter &m_typesetter;
     QSizeF m_area;
+    double m_bodyTop = 0;
     double m_bodyBottom = 0;
     QList<ReportPage> m_pages;
     double m_top = 0;          // where the next block goes on the last page
