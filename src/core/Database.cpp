@@ -3,6 +3,7 @@
 #include "core/DatabaseError.h"
 #include "core/FileLog.h"
 #include "core/SqlQuery.h"
+#include "core/SqlStatementLog.h"
 #include "core/SqliteExtensions.h"
 #include "core/TsqlTranslator.h"
 
@@ -128,6 +129,8 @@ QSqlDatabase Database::connection() const
 
 QString Database::dialectText(const QString &sql)
 {
+    if (SqlStatementLog *log = SqlStatementLog::ofProcess())
+        log->record(sql);
     if (m_engine == Engine::SQLServer)
         return sql;
     auto cached = m_dialectCache.constFind(sql);

@@ -66,6 +66,8 @@ public:
     void rollback();
 
     // The statement text the engine runs for a statement written for the server.
+    // Every such statement passes here, so here it goes to the statement log
+    // (ORVENDA_SQL_LOG); statements run through executeNative() do not.
     QString dialectText(const QString &sql);
 
 private:
