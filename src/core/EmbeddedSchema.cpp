@@ -2,9 +2,9 @@
 
 #include "core/Database.h"
 #include "core/Schema.h"
-#include "core/SqlQuery.h"
 
 #include <QSet>
+#include <QSqlRecord>
 
 namespace EmbeddedSchema {
 
@@ -13,11 +13,12 @@ namespace {
 // The lower-case column names of a table; empty when the table is missing.
 QSet<QString> columnsOf(Database &database, const QString &table)
 {
+    // Read through the driver: the embedded engine's catalogue has no query
+    // in the server's dialect.
+    const QSqlRecord record = database.connection().record(table);
     QSet<QString> columns;
-    SqlQuery query = database.prepare(QStringLiteral("select name from pragma_table_info(:table)"));
-    query.bind(QStringLiteral("table"), table).execute();
-    while (query.next())
-        columns.insert(query.text(0).toLower());
+    for (int i = 0; i < record.count(); ++i)
+        columns.insert(record.fieldName(i).toLower());
     return columns;
 }
 
