@@ -1,0 +1,71 @@
+#include "invoicing/DebtLetterMailing.h"
+
+#include "accounts/AccountHistory.h"
+#include "core/AppPaths.h"
+#include "invoicing/MailMessage.h"
+#include "invoicing/SmtpSender.h"
+
+#include <QSettings>
+
+namespace {
+
+const QString group = QStringLiteral("Wysylka");
+
+} // namespace
+
+DebtLetterMailing::Options DebtLetterMailing::Options::load(const QString &path)
+{
+    QSettings file(path, QSettings::IniFormat);
+    file.beginGroup(group);
+    return {file.value(QStringLiteral("Temat")).toString(), file.value(QStringLiteral("Tresc")).toString(),
+            file.value(QStringLiteral("Mail")).toString()};
+}
+
+void DebtLetterMailing::Options::save(const QString &path) const
+{
+    QSettings file(path, QSettings::IniFormat);
+    file.beginGroup(group);
+    file.setValue(QStringLiteral("Temat"), subject);
+    file.setValue(QStringLiteral("Tresc"), body);
+    file.setValue(QStringLiteral("Mail"), sender);
+    file.endGroup();
+    file.sync();
+}
+
+QString DebtLetterMailing::Options::file()
+{
+    return AppPaths::programFolder() + QStringLiteral("opcje.dat");
+}
+
+DebtLetterMailing::DebtLetterMailing(Database &database, const QString &userName, MailSettings service)
+    : m_database(database)
+    , m_userName(userName)
+    , m_service(std::move(service))
+{
+}
+
+void DebtLetterMailing::send(int studentId, const QString &to, const Options &options, const QString &password,
+                             const QByteArray &pdf)
+{
+    if (to.trimmed().isEmpty())
+        throw MailRefused(QStringLiteral("Student nie ma adresu e-mail."));
+    MailSettings login = m_service;
+    login.account = options.sender.trimmed();
+    login.password = password;
+    if (login.account.isEmpty())
+        throw MailRefused(QStringLiteral("Podaj adres e-mail, z którego wysłać wiadomość."));
+
+    MailMessage message;
+    message.fromAddress = login.account;
+    message.fromName = m_service.displayName;
+    message.to = {to.trimmed()};
+    message.subject = options.subject;
+    message.body = options.body;
+    message.attachments = {{QStringLiteral("document.pdf"), QStringLiteral("application/pdf"), pdf}};
+    SmtpSender sender(login);
+    if (m_whileWaiting)
+        sender.setWhileWaiting(m_whileWaiting);
+    sender.send(message);
+
+    AccountHistory(m_database, m_userName).Historia(studentId, QStringLiteral("Wysłano maila z wezwaniem do zapłaty "));
+}
