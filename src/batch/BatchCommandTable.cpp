@@ -6,6 +6,7 @@
 #include "batch/DemandCommand.h"
 #include "batch/InvoiceCommand.h"
 #include "batch/JpkCommand.h"
+#include "batch/JpkCommand.h"
 #include "batch/MailCommand.h"
 #include "batch/NumbersCommand.h"
 #include "batch/PaymentCommand.h"
@@ -70,6 +71,11 @@ const QList<BatchCommand> &commands()
           {QStringLiteral("duplicate"), Kind::Flag},
           {QStringLiteral("correction"), Kind::Flag}},
          InvoiceCommand::pdf},
+        {QStringLiteral("jpk"), QStringLiteral("jpk --from RRRR-MM-DD --to RRRR-MM-DD --out PLIK"),
+         QStringLiteral("zapisuje plik JPK_VAT(3) ze sprzedażą okresu (faktury i ich korekty wpłat zaksięgowanych "
+                        "od --from do --to), jak „Zapisz JPK”"),
+         {{QStringLiteral("from"), Kind::Text}, {QStringLiteral("to"), Kind::Text}, {QStringLiteral("out"), Kind::Text}},
+         JpkCommand::run},
         {QStringLiteral("jpk"), QStringLiteral("jpk --from RRRR-MM-DD --to RRRR-MM-DD --out PLIK"),
          QStringLiteral("zapisuje plik JPK_VAT(3) ze sprzedażą okresu (faktury i ich korekty wpłat zaksięgowanych "
                         "od --from do --to), jak „Zapisz JPK”"),
