@@ -7,17 +7,17 @@
 #include "support/TempHome.h"
 
 #include <QFileInfo>
+#include <QSqlRecord>
 #include <gtest/gtest.h>
 
 namespace {
 
 QStringList columnsOf(Database &database, const QString &table)
 {
+    const QSqlRecord record = database.connection().record(table);
     QStringList names;
-    SqlQuery query = database.prepare(QStringLiteral("select name from pragma_table_info(:t)"));
-    query.bind("t", table).execute();
-    while (query.next())
-        names << query.text(0);
+    for (int i = 0; i < record.count(); ++i)
+        names << record.fieldName(i);
     return names;
 }
 
