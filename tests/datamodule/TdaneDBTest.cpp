@@ -59,7 +59,12 @@ TEST_F(DataModule, StartRepairsOldRowsAndLogsEveryDeletedMoneyRow)
     EXPECT_EQ(value("select ktowys from faktury").toString(), "Kwestura");
     EXPECT_EQ(value("select kod from raty").toString(), "");
 
-    const QString logged = value("select group_concat(eMessage, ' | ') from errorLog").toString();
+    QStringList messages;
+    SqlQuery errors = fixture->prepare("select eMessage from errorLog");
+    errors.execute();
+    while (errors.next())
+        messages << errors.text(0);
+    const QString logged = messages.join(" | ");
     EXPECT_TRUE(logged.contains("Usunięto wpłatę bez daty") && logged.contains("Kwota=250")) << qPrintable(logged);
     EXPECT_TRUE(logged.contains("Usunięto obciążenie bez kwoty") && logged.contains("bez kwoty")) << qPrintable(logged);
 }
