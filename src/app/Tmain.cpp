@@ -27,6 +27,7 @@
 #include "datamodule/TdaneDB.h"
 #include "invoicing/ui/DiagnosticsPage.h"
 #include "invoicing/ui/IssuedDocumentsPage.h"
+#include "reports/ui/ReportsPage.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -65,7 +66,7 @@ const PageName pageNames[Tmain::PageCount] = {
     {"str_wystawione", "Wystawione", "wystawione dokumenty"},
     {"str_czesne", "Wysokość czesnego", nullptr},
     {"str_dod", "Dodatkowe dane", nullptr},
-    {"str_raporty", "Raporty", "raporty"},
+    {"str_raporty", "Raporty", nullptr},
     {"str_platnicy", "Płatnicy", nullptr},
     {"str_sty", "Stypendia", "stypendia"},
     {"Poczekalnia", "Poczekalnia wpłat", nullptr},
@@ -212,6 +213,12 @@ void Tmain::buildPages(Database &database)
             m_interestRates = new InterestRatePage(database, m_additionalTabs);
             m_additionalTabs->addTab(m_interestRates, QStringLiteral("Oprocentowanie"));
             titled->content()->addWidget(m_additionalTabs);
+            page = titled;
+            break;
+        }
+        case str_raporty: {
+            auto *titled = new TitledPage(QString::fromUtf8(name.objectName), QString::fromUtf8(name.caption));
+            titled->content()->addWidget(new ReportsPage(database, m_now.date(), titled), 1);
             page = titled;
             break;
         }

@@ -168,7 +168,7 @@ TEST_F(TmainTest, PagesNotBuiltYetKeepTheirBandAtTheTopAndSayWhatIsMissing)
 {
     open({QStringLiteral("Logowanie")});
     window->resize(1024, 768);
-    for (int index : {int(Tmain::str_raporty), int(Tmain::str_sty), int(Tmain::Serwis)}) {
+    for (int index : {int(Tmain::str_sty), int(Tmain::Serwis)}) {
         window->strony->setCurrentIndex(index);
         QApplication::processEvents();
         auto *page = static_cast<TitledPage *>(window->strony->currentWidget());
