@@ -46,12 +46,13 @@ TEST(SqlCheckTest, PassesServerStatementsIncludingRewrittenConstructs)
         "select Nazwisko from studenci where Nazwisko like :wzorzec escape '!' order by Nazwisko",
         "update [studenci] set Uwagi = N'ąę: :nie_parametr' where id = :id",
         "insert into wplaty (IdStudenta, Kwota) values (:id, :kwota)",
+        "select case when exists (select 1 from faktury f where f.IDWplaty = w.IDW) then 1 else 0 end from wplaty w",
         "select s.id from ((studenci s left outer join kierunki k on k.id = s.kierunek)\n"
         "left outer join tryby t on t.id = s.tryb) where s.[status] in "
         "(select (select count(*) from statusy e where e.id < c.id) from statusy c where c.opis = :opis)",
     });
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
-    EXPECT_TRUE(run.output.contains("5 distinct statements, 2 rewritten for the grammar (LIKE ... ESCAPE 'c': 1, "
+    EXPECT_TRUE(run.output.contains("6 distinct statements, 2 rewritten for the grammar (LIKE ... ESCAPE 'c': 1, "
                                     "parenthesised joins: 1, sub-select with a parenthesised first column: 1)"))
         << run.output.toStdString();
 }

@@ -210,6 +210,15 @@ function rewritePlaceholders(tokens) {
   return tokens.map((t) => (t.kind === 'parameter' ? { kind: 'word', text: '@' + t.text.slice(1) } : t));
 }
 
+// In some places (CASE WHEN EXISTS (...), a condition that starts with it)
+// the grammar takes the EXISTS predicate for a call of a function "exists"
+// with the sub-select as its argument.
+function isExistsPredicate(node) {
+  const args = node.args && node.args.value;
+  return node.name.name.length === 1 && String(node.name.name[0].value).toLowerCase() === 'exists'
+      && Array.isArray(args) && args.length === 1 && Boolean(args[0].ast);
+}
+
 // What SQL Server would refuse though the grammar takes it; the reasons, or none.
 function foreignConstructs(ast) {
   const reasons = [];
@@ -222,7 +231,8 @@ function foreignConstructs(ast) {
       node.forEach(visit);
       return;
     }
-    if (node.type === 'function' && node.name && Array.isArray(node.name.name) && !node.name.schema) {
+    if (node.type === 'function' && node.name && Array.isArray(node.name.name) && !node.name.schema
+        && !isExistsPredicate(node)) {
       const name = node.name.name.map((part) => part.value).join('.');
       if (!SERVER_FUNCTIONS.has(name.toLowerCase()))
         reasons.push(`${name}() is not a SQL Server function`);
