@@ -125,6 +125,25 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
     paymentsMenu->addAction(m_paymentDay);
     paymentsMenu->addAction(m_studentTuition);
     paymentsMenu->addSeparator();
+    struct Demand
+    {
+        QString caption;
+        int kind;
+        bool annotation;
+    };
+    const Demand demands[] = {
+        {QStringLiteral("Generuj wezwanie do zapłaty..."), 1, true},
+        {QStringLiteral("Generuj wezwanie do zapłaty bez dopisku ..."), 1, false},
+        {QStringLiteral("Generuj ostateczne wezwanie do zapłaty..."), 2, true},
+        {QStringLiteral("Generuj ostateczne wezwanie do zapłaty bez dopisku..."), 2, false},
+    };
+    for (const Demand &demand : demands) {
+        QAction *action = paymentsMenu->addAction(demand.caption);
+        connect(action, &QAction::triggered, this,
+                [this, demand] { emit demandRequested(demand.kind, demand.annotation); });
+        m_demands.append(action);
+    }
+    paymentsMenu->addSeparator();
     paymentsMenu->addAction(m_advanced);
     m_payments->setMenu(paymentsMenu);
     for (QLabel *amount : {m_saldo, m_odsetki, m_totalPaid}) {

@@ -3,6 +3,7 @@
 #include "accounts/AccountHeader.h"
 
 #include <QFrame>
+#include <QList>
 
 #include <array>
 #include <cstdint>
@@ -55,6 +56,8 @@ public:
     QAction *incidentalChargesAction() const { return m_incidentalCharges; }
     QAction *paymentDayAction() const { return m_paymentDay; }
     QAction *studentTuitionAction() const { return m_studentTuition; }
+    // The four payment-demand commands, in the order of the drop-down.
+    const QList<QAction *> &demandActions() const { return m_demands; }
     QPushButton *settleButton() const { return m_settle; }
     QPushButton *unlockButton() const { return m_unlock; }
     QPushButton *archiveButton() const { return m_archive; }
@@ -96,6 +99,8 @@ signals:
     void incidentalChargesRequested();
     void paymentDayRequested();
     void studentTuitionRequested();
+    // A payment demand of the kind (1 or 2), with or without the annotation.
+    void demandRequested(int kind, bool annotation);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -143,6 +148,7 @@ private:
     QAction *m_incidentalCharges;
     QAction *m_paymentDay;
     QAction *m_studentTuition;
+    QList<QAction *> m_demands;
     QPushButton *m_newNumber;
     QPushButton *m_changePayout;
     QWidget *m_gradePanel;

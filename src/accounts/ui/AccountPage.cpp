@@ -224,6 +224,11 @@ AccountPage::AccountPage(AccountPageContext context, QWidget *parent)
             TfrmCzesneStudenta::run(m_context.database, id, m_interaction, this);
     });
     connect(m_header, &AccountHeaderPanel::advancedInterestRequested, this, &AccountPage::editInterestSettings);
+    connect(m_header, &AccountHeaderPanel::demandRequested, this, [this](int kind, bool annotation) {
+        if (const int id = m_context.studenci.currentId())
+            PaymentDemandCommand::run({m_context.database, m_context.catalogue, m_interaction, m_chooseDemandFile}, id,
+                                      kind, annotation, this);
+    });
     m_history->setChangeListener([this](int studentId) {
         if (m_tabs->currentIndex() == Historia && studentId == m_context.studenci.currentId())
             CommandErrors::run(this, [this, studentId] { showChangeHistory(studentId); });

@@ -2,6 +2,7 @@
 
 #include "accounts/AccountHeader.h"
 #include "accounts/ui/PaymentCommands.h"
+#include "invoicing/ui/PaymentDemandCommand.h"
 #include "ui/UserInteraction.h"
 
 #include <QDate>
@@ -75,6 +76,8 @@ public:
     void setInteraction(const UserInteraction &interaction);
     // The batch run skips the student's months.
     void setBatchMode(bool batch) { m_batchMode = batch; }
+    // Where the payment demands' save dialog is asked (tests answer in its place).
+    void setDemandFileChooser(PaymentDemandCommand::FileChooser chooser) { m_chooseDemandFile = std::move(chooser); }
     // The day the arrears are counted to (tests).
     void setToday(std::function<QDate()> today);
 
@@ -163,6 +166,7 @@ private:
     QString m_accountNumberRefusal;
     bool m_accountNumbersSeen = false;
     UserInteraction m_interaction = UserInteraction::standard();
+    PaymentDemandCommand::FileChooser m_chooseDemandFile = PaymentDemandCommand::standardFileChooser();
     std::function<QDate()> m_today;
     bool m_batchMode = false;
     bool m_refreshing = false;
