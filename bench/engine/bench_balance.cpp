@@ -1,22 +1,93 @@
-// Measures the unattended balance run over every student of an existing
-// database and single recomputes of one account. The database is changed:
-// every active student's balance is written back.
+// Measures the unattended balance run over every student of a copy of an
+// existing database against one raw scan, by the sqlite3 program, of the
+// charges and payments the run reads; counts the statements the run executes;
+// and times single recomputes of one account as the account page does them.
 //
-//   bench_balance --db FILE [--single N]
+//   bench_balance --db FILE [--runs N] [--single N]
 
 #include "../BenchDatabase.h"
 
 #include "accounts/BalanceEngine.h"
+#include "accounts/BalanceRows.h"
 #include "accounts/BatchBalanceRun.h"
 #include "core/Database.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QSqlDriver>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 #include <vector>
+
+namespace {
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+// The statements a connection executes, by their first word.
+struct StatementCount
+{
+    qint64 reads = 0;
+    qint64 writes = 0;
+    qint64 commits = 0;
+
+    static int onStatement(unsigned, void *context, void *statement, void *)
+    {
+        auto *count = static_cast<StatementCount *>(context);
+        const QByteArray text = QByteArray(sqlite3_sql(static_cast<sqlite3_stmt *>(statement))).trimmed().toLower();
+        if (text.startsWith("select"))
+            ++count->reads;
+        else if (text.startsWith("update") || text.startsWith("insert") || text.startsWith("delete"))
+            ++count->writes;
+        else if (text.startsWith("commit"))
+            ++count->commits;
+        return 0;
+    }
+
+    static sqlite3 *connectionOf(Database &database)
+    {
+        return *static_cast<sqlite3 *const *>(database.connection().driver()->handle().constData());
+    }
+    void watch(Database &database)
+    {
+        sqlite3_trace_v2(connectionOf(database), SQLITE_TRACE_STMT, &StatementCount::onStatement, this);
+    }
+    static void stopWatching(Database &database) { sqlite3_trace_v2(connectionOf(database), 0, nullptr, nullptr); }
+};
+
+// The charges and payments of all active students, as the run reads them
+// block by block, in one go through the sqlite3 program: the time of the scan.
+double rawScanSeconds(Database &database, const QString &file)
+{
+    QString statements;
+    for (const BalanceRows::Kind *kind : {&BalanceRows::charges, &BalanceRows::payments}) {
+        statements += database.dialectText(QStringLiteral("select s.ID, %1 from studenci s join %2 on %3 = s.ID "
+                                                          "where s.status = 0 and %4 order by s.ID, %5")
+                                               .arg(kind->columns, kind->table, kind->student, kind->condition,
+                                                    kind->order))
+            + u';';
+    }
+    QProcess sqlite;
+    sqlite.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), file, statements});
+    if (!sqlite.waitForFinished(-1) || sqlite.exitStatus() != QProcess::NormalExit || sqlite.exitCode() != 0)
+        throw std::runtime_error("sqlite3 failed: " + sqlite.readAllStandardError().toStdString());
+    return clock.nsecsElapsed() / 1e9;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -24,23 +95,48 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.addHelpOption();
     BenchDatabase::addOption(parser, QStringLiteral("The database file."));
+    parser.addOption({QStringLiteral("runs"), QStringLiteral("Batch runs and raw scans to time (default 3)."),
+                      QStringLiteral("N"), QStringLiteral("3")});
     parser.addOption({QStringLiteral("single"), QStringLiteral("Single recomputes to time (default 200)."),
                       QStringLiteral("N"), QStringLiteral("200")});
     parser.process(app);
     const QString file = BenchDatabase::file(parser);
     if (file.isEmpty())
         return 2;
+    const int runs = std::max(1, parser.value(QStringLiteral("runs")).toInt());
     const int singles = std::max(1, parser.value(QStringLiteral("single")).toInt());
 
+    QTemporaryDir folder;
     try {
-        auto database = Database::openSqlite(file);
+        auto database = BenchDatabase::openCopy(file, folder);
+        const QString copy = database->connection().databaseName();
 
-        BalanceEngine engine(*database);
-        BatchBalanceRun batch(*database, engine);
-        const BatchBalanceRun::Summary summary = batch.run();
+        std::vector<double> batchTimes;
+        std::vector<double> scanTimes;
+        StatementCount count;
+        BatchBalanceRun::Summary summary;
+        for (int run = 0; run < runs; ++run) {
+            scanTimes.push_back(rawScanSeconds(*database, copy));
+            count = StatementCount();
+            count.watch(*database);
+            QElapsedTimer clock;
+            clock.start();
+            BatchBalanceRun batch(*database);
+            summary = batch.run();
+            batchTimes.push_back(clock.nsecsElapsed() / 1e9);
+            StatementCount::stopWatching(*database);
+        }
         std::fprintf(stderr, "%s\n", summary.text().toUtf8().constData());
-        const double seconds = std::max<qint64>(summary.elapsedMs, 1) / 1000.0;
-        std::printf("balance.batch_students_per_second %.0f\n", summary.processed / seconds);
+        const double batchSeconds = median(batchTimes);
+        const double scanSeconds = median(scanTimes);
+        std::printf("balance.batch_students %d\n", summary.processed);
+        std::printf("balance.batch_seconds %.3f\n", batchSeconds);
+        std::printf("balance.batch_students_per_second %.0f\n", summary.processed / batchSeconds);
+        std::printf("balance.raw_scan_seconds %.3f\n", scanSeconds);
+        std::printf("balance.batch_to_raw_scan %.2f\n", batchSeconds / scanSeconds);
+        std::printf("balance.batch_statements %lld (reads %lld + commits %lld)\n", count.reads + count.commits,
+                    count.reads, count.commits);
+        std::printf("balance.batch_updates %lld\n", count.writes);
 
         // One account recomputed as the account page does: a new engine each time,
         // so the rate table is read and the statements prepared every time.
@@ -58,8 +154,7 @@ int main(int argc, char **argv)
             single.recompute(studentId);
             times.push_back(clock.nsecsElapsed() / 1e6);
         }
-        std::sort(times.begin(), times.end());
-        std::printf("balance.single_recompute_ms %.3f\n", times.at(times.size() / 2));
+        std::printf("balance.single_recompute_ms %.3f\n", median(times));
     } catch (const std::exception &failure) {
         std::fprintf(stderr, "%s\n", failure.what());
         return 1;

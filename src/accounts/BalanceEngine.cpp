@@ -1,17 +1,20 @@
 #include "accounts/BalanceEngine.h"
 
-#include "accounts/BalanceError.h"
 #include "core/Database.h"
 #include "core/HolidayCalendar.h"
 
-#include <algorithm>
-
 namespace {
 
-const qint64 rateTableFrom = QDate(2021, 10, 1).toJulianDay();
-const qint64 shiftFrom = QDate(2007, 10, 1).toJulianDay();
-const qint64 shiftTo = QDate(2008, 2, 16).toJulianDay();
-constexpr int shiftDays = 5;
+// The statement reading the rows of one kind of the student `:ids`.
+QString rowsOfStudent(const BalanceRows::Kind &kind)
+{
+    QString sql = QStringLiteral("select %1 from %2 where %3 = :ids").arg(kind.columns, kind.table, kind.student);
+    if (!kind.condition.isEmpty())
+        sql += QStringLiteral(" and ") + kind.condition;
+    if (!kind.order.isEmpty())
+        sql += QStringLiteral(" order by ") + kind.order;
+    return sql;
+}
 
 } // namespace
 
@@ -21,25 +24,12 @@ BalanceEngine::BalanceEngine(Database &database)
 }
 
 BalanceEngine::BalanceEngine(Database &database, InterestRateTable rates, HolidayCalendar &calendar)
-    : m_rates(std::move(rates))
-    , m_workingDays(calendar)
+    : m_rows(calendar)
+    , m_replay(std::move(rates))
     , m_errorLog(database)
-    , m_chargeQuery(database.prepare(QStringLiteral(
-          "select DataWymagalnosci, Kwota from obciazenia "
-          "where IDStudenta = :ids and (idtranszy is null or idtranszy = 0) "
-          "and isnull(ZaCo, '') not like '%Odsetki%' and isnull(ZaCo, '') not like '%*%' "
-          "order by DataWymagalnosci, IDObciazenia")))
-    , m_paymentQuery(database.prepare(QStringLiteral(
-          "select Data, DataZaplaty, Kwota from wplaty "
-          "where IDStudenta = :ids and (idtranszy is null or idtranszy = 0) "
-          "and isnull(ZaCo, '') not like '%Odsetki%' "
-          "order by Data, ZaCo, IDW")))
-    , m_interestPaymentQuery(database.prepare(QStringLiteral(
-          "select w.Kwota from wplaty w "
-          "where w.IDStudenta = :ids and (w.idtranszy is null or w.idtranszy = 0) "
-          "and w.ZaCo like '%Odsetki%' "
-          "and not exists (select 1 from faktury f where f.IDWplaty = w.IDW and f.status = 'NK')")))
-    , m_freePeriodQuery(database.prepare(QStringLiteral("select od, [do] from nieodsetki where id = :ids")))
+    , m_chargeQuery(database.prepare(rowsOfStudent(BalanceRows::charges)))
+    , m_paymentQuery(database.prepare(rowsOfStudent(BalanceRows::payments)))
+    , m_freePeriodQuery(database.prepare(rowsOfStudent(BalanceRows::freePeriods)))
     , m_studentQuery(database.prepare(QStringLiteral("select od, ileu from studenci where ID = :ids")))
     , m_saveQuery(database.prepare(QStringLiteral(
           "update studenci set Saldo = :saldo, odsetki = :odsetki, DataSalda = :dataSalda where ID = :ids")))
@@ -53,58 +43,19 @@ BalanceEngine::Result BalanceEngine::recompute(int studentId)
 
 BalanceEngine::Result BalanceEngine::recompute(int studentId, const QDateTime &now)
 {
+    BalanceReplay::Account account;
     loadCharges(studentId);
-    const qint64 firstBooked = loadPayments(studentId);
+    loadPayments(studentId, account.interestPaid);
     loadFreePeriods(studentId);
-    const StudentSettings settings = loadSettings(studentId);
-    const Money paidInterest = interestPaid(studentId);
-
-    const qint64 today = now.date().toJulianDay();
-    qint64 start = m_charges.isEmpty() ? today : m_charges.first().balanceDay;
-    if (firstBooked != 0 && firstBooked < start)
-        start = firstBooked;
-
-    Money balance;
-    Money overdue;
-    Money interest;
-    const qsizetype chargeCount = m_charges.size();
-    const qsizetype paymentCount = m_payments.size();
-    qsizetype balanceCursor = 0;
-    qsizetype interestCursor = 0;
-    qsizetype paymentCursor = 0;
-    for (qint64 day = start; day <= today; ++day) {
-        while (balanceCursor < chargeCount && m_charges[balanceCursor].balanceDay <= day)
-            balance -= m_charges[balanceCursor++].amount;
-        while (interestCursor < chargeCount && m_charges[interestCursor].interestDay <= day)
-            overdue -= m_charges[interestCursor++].amount;
-        while (paymentCursor < paymentCount && m_payments[paymentCursor].paidDay <= day) {
-            balance += m_payments[paymentCursor].amount;
-            overdue += m_payments[paymentCursor].amount;
-            ++paymentCursor;
-        }
-        if (overdue.isNegative()) {
-            if (!isInterestFree(day))
-                interest += dayInterest(day, overdue);
-            continue;
-        }
-        // Nothing accrues until the next row is due: go straight to its day.
-        qint64 next = today + 1;
-        if (balanceCursor < chargeCount)
-            next = std::min(next, m_charges[balanceCursor].balanceDay);
-        if (interestCursor < chargeCount)
-            next = std::min(next, m_charges[interestCursor].interestDay);
-        if (paymentCursor < paymentCount)
-            next = std::min(next, m_payments[paymentCursor].paidDay);
-        day = std::max(day, next - 1);
-    }
-
-    if (!settings.interestCharged)
-        interest = Money();
-    interest -= paidInterest;
+    account.settings = loadSettings(studentId);
+    account.charges = m_charges;
+    account.payments = m_payments;
+    account.freePeriods = m_freePeriods;
+    const BalanceReplay::Figures figures = m_replay.run(account, now.date().toJulianDay());
 
     Result result;
-    result.saldo = balance;
-    result.odsetki = (interest - settings.writtenOff).roundedToCentsByThousandths();
+    result.saldo = figures.saldo;
+    result.odsetki = figures.odsetki;
     result.dataSalda = now;
     result.saved = save(studentId, result);
     return result;
@@ -114,35 +65,28 @@ void BalanceEngine::loadCharges(int studentId)
 {
     m_charges.clear();
     m_chargeQuery.bind(QStringLiteral("ids"), studentId).execute();
-    while (m_chargeQuery.next()) {
-        const QDate due = m_chargeQuery.date(0);
-        if (!due.isValid()) {
-            m_chargeQuery.finish();
-            throw BalanceError(QStringLiteral("Obciążenie studenta %1 nie ma terminu płatności.").arg(studentId));
-        }
-        const qint64 dueDay = due.toJulianDay();
-        m_charges.append({m_workingDays.onOrAfter(dueDay), interestDayOf(dueDay), m_chargeQuery.money(1)});
+    try {
+        while (m_chargeQuery.next())
+            m_charges.push_back(m_rows.charge(m_chargeQuery, 0, studentId));
+    } catch (...) {
+        m_chargeQuery.finish();
+        throw;
     }
 }
 
-qint64 BalanceEngine::loadPayments(int studentId)
+void BalanceEngine::loadPayments(int studentId, Money &interestPaid)
 {
     m_payments.clear();
-    qint64 firstBooked = 0;
     m_paymentQuery.bind(QStringLiteral("ids"), studentId).execute();
-    while (m_paymentQuery.next()) {
-        const QDate paid = m_paymentQuery.date(1);
-        if (!paid.isValid()) {
-            m_paymentQuery.finish();
-            throw BalanceError(QStringLiteral("Wpłata studenta %1 nie ma daty zapłaty.").arg(studentId));
+    try {
+        while (m_paymentQuery.next()) {
+            if (const auto payment = BalanceRows::payment(m_paymentQuery, 0, studentId, interestPaid))
+                m_payments.push_back(*payment);
         }
-        if (m_payments.isEmpty()) {
-            const QDate booked = m_paymentQuery.date(0);
-            firstBooked = booked.isValid() ? booked.toJulianDay() : 0;
-        }
-        m_payments.append({paid.toJulianDay(), m_paymentQuery.money(2)});
+    } catch (...) {
+        m_paymentQuery.finish();
+        throw;
     }
-    return firstBooked;
 }
 
 void BalanceEngine::loadFreePeriods(int studentId)
@@ -150,62 +94,19 @@ void BalanceEngine::loadFreePeriods(int studentId)
     m_freePeriods.clear();
     m_freePeriodQuery.bind(QStringLiteral("ids"), studentId).execute();
     while (m_freePeriodQuery.next()) {
-        const QDate from = m_freePeriodQuery.date(0);
-        const QDate to = m_freePeriodQuery.date(1);
-        if (from.isValid() && to.isValid())
-            m_freePeriods.append({from.toJulianDay(), to.toJulianDay()});
+        if (const auto period = BalanceRows::freePeriod(m_freePeriodQuery, 0))
+            m_freePeriods.push_back(*period);
     }
 }
 
-Money BalanceEngine::interestPaid(int studentId)
+BalanceReplay::Settings BalanceEngine::loadSettings(int studentId)
 {
-    Money paid;
-    m_interestPaymentQuery.bind(QStringLiteral("ids"), studentId).execute();
-    while (m_interestPaymentQuery.next())
-        paid += m_interestPaymentQuery.money(0);
-    return paid;
-}
-
-BalanceEngine::StudentSettings BalanceEngine::loadSettings(int studentId)
-{
-    StudentSettings settings;
+    BalanceReplay::Settings settings;
     m_studentQuery.bind(QStringLiteral("ids"), studentId).execute();
-    if (m_studentQuery.next()) {
-        settings.interestCharged = m_studentQuery.isNull(0) || m_studentQuery.toBool(0);
-        const Money writtenOff = m_studentQuery.money(1);
-        if (writtenOff > Money())
-            settings.writtenOff = writtenOff;
-    }
+    if (m_studentQuery.next())
+        settings = BalanceRows::settings(m_studentQuery, 0);
     m_studentQuery.finish();
     return settings;
-}
-
-qint64 BalanceEngine::interestDayOf(qint64 dueDay)
-{
-    if (shiftFrom <= dueDay && dueDay <= shiftTo)
-        dueDay += shiftDays;
-    return m_workingDays.onOrAfter(dueDay);
-}
-
-bool BalanceEngine::isInterestFree(qint64 day) const
-{
-    return std::any_of(m_freePeriods.cbegin(), m_freePeriods.cend(),
-                       [day](const Period &period) { return period.from <= day && day <= period.to; });
-}
-
-Money BalanceEngine::dayInterest(qint64 day, Money overdue)
-{
-    if (day < rateTableFrom)
-        return overdue.multipliedByRatio(-2, 1000);
-    const double percent = m_rates.percentOn(day);
-    if (percent <= 0.0)
-        return {};
-    if (overdue != m_lastOverdue || percent != m_lastPercent) {
-        m_lastOverdue = overdue;
-        m_lastPercent = percent;
-        m_lastDayInterest = -Money::fromDouble(percent / 100.0 * overdue.toDouble() / 365.0);
-    }
-    return m_lastDayInterest;
 }
 
 bool BalanceEngine::save(int studentId, const Result &result)

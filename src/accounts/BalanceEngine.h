@@ -1,30 +1,28 @@
 #pragma once
 
+#include "accounts/BalanceReplay.h"
+#include "accounts/BalanceRows.h"
 #include "accounts/InterestRateTable.h"
-#include "accounts/WorkingDays.h"
 #include "core/ErrorLog.h"
 #include "core/Money.h"
 #include "core/SqlQuery.h"
 
 #include <QDateTime>
-#include <QList>
+
+#include <vector>
 
 class Database;
 class HolidayCalendar;
 
-// Recomputes a student's balance `saldo` and late-payment interest `odsetki`
-// by replaying the account day by day from its first due date (or first
-// payment) up to today, and stores them with the time `DataSalda`.
+// Recomputes one student's balance `saldo` and late-payment interest
+// `odsetki` (BalanceReplay) from the student's own rows and stores them with
+// the time `DataSalda`: the recompute of an account that is shown or changed.
+// The batch run over the register reads many students at once instead
+// (BatchBalanceRun).
 //
-// One engine serves a whole run: the rate table is read when it is made, the
-// statements are prepared once and reused for every student. Make a new
-// engine when the rate table or the holidays may have changed.
-//
-// Charges and payments are taken in query order by forward-only cursors; a
-// row whose day has already passed when its cursor reaches it (a payment
-// booked out of the order of its payment date, a charge of 2007/2008 whose
-// interest date the five-day shift moved past the next charge's) is applied
-// on the day it is reached, so that it never drops out of the balance.
+// One engine serves several students: the rate table is read when it is made,
+// the statements are prepared once and reused. Make a new engine when the
+// rate table or the holidays may have changed.
 class BalanceEngine
 {
 public:
@@ -51,55 +49,23 @@ public:
     Result recompute(int studentId, const QDateTime &now);
 
 private:
-    struct Charge
-    {
-        qint64 balanceDay;  // next working day on or after the due date
-        qint64 interestDay; // the same after the 2007/2008 shift
-        Money amount;
-    };
-    struct Payment
-    {
-        qint64 paidDay;
-        Money amount;
-    };
-    struct Period
-    {
-        qint64 from;
-        qint64 to;
-    };
-    struct StudentSettings
-    {
-        bool interestCharged = true;
-        Money writtenOff;
-    };
-
     void loadCharges(int studentId);
-    // The earliest booking date of the first payment, or 0 without one.
-    qint64 loadPayments(int studentId);
+    // Adds the interest payments to `interestPaid`.
+    void loadPayments(int studentId, Money &interestPaid);
     void loadFreePeriods(int studentId);
-    Money interestPaid(int studentId);
-    StudentSettings loadSettings(int studentId);
-    qint64 interestDayOf(qint64 dueDay);
-    bool isInterestFree(qint64 day) const;
-    Money dayInterest(qint64 day, Money overdue);
+    BalanceReplay::Settings loadSettings(int studentId);
     bool save(int studentId, const Result &result);
 
-    InterestRateTable m_rates;
-    WorkingDays m_workingDays;
+    BalanceRows m_rows;
+    BalanceReplay m_replay;
     ErrorLog m_errorLog;
     SqlQuery m_chargeQuery;
     SqlQuery m_paymentQuery;
-    SqlQuery m_interestPaymentQuery;
     SqlQuery m_freePeriodQuery;
     SqlQuery m_studentQuery;
     SqlQuery m_saveQuery;
 
-    QList<Charge> m_charges;
-    QList<Payment> m_payments;
-    QList<Period> m_freePeriods;
-
-    // The last rate-table day interest, reused while overdue and rate stay the same.
-    Money m_lastOverdue;
-    double m_lastPercent = 0.0;
-    Money m_lastDayInterest;
+    std::vector<BalanceReplay::Charge> m_charges;
+    std::vector<BalanceReplay::Payment> m_payments;
+    std::vector<BalanceReplay::Period> m_freePeriods;
 };

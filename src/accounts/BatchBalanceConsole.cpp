@@ -1,7 +1,5 @@
 #include "accounts/BatchBalanceConsole.h"
 
-#include "accounts/BalanceEngine.h"
-
 #include <unistd.h>
 
 BatchBalanceConsole::BatchBalanceConsole(Database &database, std::FILE *out)
@@ -12,10 +10,9 @@ BatchBalanceConsole::BatchBalanceConsole(Database &database, std::FILE *out)
 
 BatchBalanceRun::Summary BatchBalanceConsole::run()
 {
-    BalanceEngine engine(m_database);
-    engine.setUserName(m_userName);
-    BatchBalanceRun batch(m_database, engine);
+    BatchBalanceRun batch(m_database);
     batch.setUserName(m_userName);
+    batch.setCommitted(m_committed);
     batch.setAfterRecompute(m_afterRecompute);
     const bool terminal = isatty(fileno(m_out));
     if (terminal || m_progress) {

@@ -17,6 +17,8 @@ public:
     explicit BatchBalanceConsole(Database &database, std::FILE *out = stderr);
 
     void setUserName(const QString &userName) { m_userName = userName; }
+    // Receives each recomputed student's committed figures.
+    void setCommitted(BatchBalanceRun::Committed committed) { m_committed = std::move(committed); }
     // Mails the pending invoices of a recomputed student.
     void setAfterRecompute(BatchBalanceRun::StudentStep step) { m_afterRecompute = std::move(step); }
     // Called with each student of the register looked at, besides the
@@ -29,6 +31,7 @@ private:
     Database &m_database;
     std::FILE *m_out;
     QString m_userName;
+    BatchBalanceRun::Committed m_committed;
     BatchBalanceRun::StudentStep m_afterRecompute;
     BatchBalanceRun::Progress m_progress;
 };

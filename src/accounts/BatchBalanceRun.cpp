@@ -1,13 +1,17 @@
 #include "accounts/BatchBalanceRun.h"
 
-#include "accounts/BalanceEngine.h"
+#include "accounts/BalanceBlock.h"
 #include "core/Database.h"
 #include "core/ErrorLog.h"
+#include "core/HolidayCalendar.h"
 #include "core/SqlQuery.h"
 
 #include <QElapsedTimer>
-#include <QList>
 #include <QLocale>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
 
 QString BatchBalanceRun::Summary::text() const
 {
@@ -17,56 +21,110 @@ QString BatchBalanceRun::Summary::text() const
         .arg(QLocale(QLocale::Polish).toString(elapsedMs / 1000.0, 'f', 1));
 }
 
-BatchBalanceRun::BatchBalanceRun(Database &database, BalanceEngine &engine)
-    : m_database(database)
-    , m_engine(engine)
+BatchBalanceRun::BatchBalanceRun(Database &database)
+    : BatchBalanceRun(database, InterestRateTable::load(database), HolidayCalendar::instance())
 {
 }
+
+BatchBalanceRun::BatchBalanceRun(Database &database, InterestRateTable rates, HolidayCalendar &calendar)
+    : m_database(database)
+    , m_rows(calendar)
+    , m_replay(std::move(rates))
+{
+}
+
+BatchBalanceRun::~BatchBalanceRun() = default;
 
 BatchBalanceRun::Summary BatchBalanceRun::run()
 {
+    return run(QDateTime::currentDateTime());
+}
+
+BatchBalanceRun::Summary BatchBalanceRun::run(const QDateTime &now)
+{
     QElapsedTimer clock;
     clock.start();
+    m_summary = Summary();
+    m_done = 0;
+    m_total = m_database.scalar(QStringLiteral("select count(*) from studenci")).toInt();
 
-    // The register is read whole first, so that no read of it is open while
-    // the results are written back.
-    struct Entry
-    {
-        int id;
-        bool active;
-    };
-    QList<Entry> students;
-    SqlQuery list = m_database.prepare(QStringLiteral("select ID, status from studenci with (nolock) order by ID"));
-    list.execute();
-    while (list.next())
-        students.append({list.toInt(0), !list.isNull(1) && list.toInt(1) == 0});
+    BalanceBlock block(m_database, m_rows, m_blockSize);
+    SqlQuery save = m_database.prepare(QStringLiteral(
+        "update studenci set Saldo = :saldo, odsetki = :odsetki, DataSalda = :dataSalda where ID = :ids"));
+    // The same for every student: bound once, it stays bound.
+    save.bind(QStringLiteral("dataSalda"), now);
+    int after = std::numeric_limits<int>::min();
+    while (block.readStudents(after)) {
+        after = block.students().back().id;
+        runBlock(block, save, now);
+    }
+    m_summary.elapsedMs = clock.elapsed();
+    return m_summary;
+}
 
-    Summary summary;
-    const int total = int(students.size());
-    for (int done = 0; done < total; ++done) {
-        const Entry &student = students.at(done);
-        if (student.active) {
-            ++summary.processed;
-            try {
-                m_engine.recompute(student.id);
-                if (m_afterRecompute)
-                    m_afterRecompute(m_database, student.id);
-            } catch (const std::exception &failure) {
-                ++summary.failures;
-                recordFailure(student.id, QString::fromStdString(failure.what()));
+void BatchBalanceRun::runBlock(BalanceBlock &block, SqlQuery &save, const QDateTime &now)
+{
+    const std::vector<BalanceBlock::Student> &students = block.students();
+    std::vector<std::optional<BalanceReplay::Figures>> written(students.size());
+    QString blockFailure;
+    try {
+        block.readAccounts();
+        const qint64 today = now.date().toJulianDay();
+        Transaction transaction(m_database);
+        for (size_t i = 0; i < students.size(); ++i) {
+            if (!students[i].active || !block.failure(i).isEmpty())
+                continue;
+            const BalanceReplay::Figures figures = m_replay.run(block.account(i), today);
+            save.bind(QStringLiteral("saldo"), figures.saldo)
+                .bind(QStringLiteral("odsetki"), figures.odsetki)
+                .bind(QStringLiteral("ids"), students[i].id)
+                .execute();
+            written[i] = figures;
+        }
+        transaction.commit();
+    } catch (const std::exception &failure) {
+        blockFailure = QString::fromStdString(failure.what());
+    }
+    if (!blockFailure.isEmpty())
+        recordFailure(QStringLiteral("Przeliczanie sald studentów %1–%2: %3")
+                          .arg(students.front().id)
+                          .arg(students.back().id)
+                          .arg(blockFailure));
+
+    // The students' own steps come only after the commit, so that what they
+    // read is the new state and nothing they write is undone with a block.
+    for (size_t i = 0; i < students.size(); ++i) {
+        ++m_done;
+        if (students[i].active) {
+            ++m_summary.processed;
+            const int studentId = students[i].id;
+            if (!blockFailure.isEmpty()) {
+                ++m_summary.failures;
+            } else if (!written[i]) {
+                ++m_summary.failures;
+                recordFailure(QStringLiteral("Przeliczanie salda studenta %1: %2").arg(studentId).arg(block.failure(i)));
+            } else {
+                try {
+                    if (m_committed)
+                        m_committed(studentId, *written[i]);
+                    if (m_afterRecompute)
+                        m_afterRecompute(m_database, studentId);
+                } catch (const std::exception &failure) {
+                    ++m_summary.failures;
+                    recordFailure(QStringLiteral("Przeliczanie salda studenta %1: %2")
+                                      .arg(studentId)
+                                      .arg(QString::fromStdString(failure.what())));
+                }
             }
         }
         if (m_progress)
-            m_progress(done + 1, total);
+            m_progress(m_done, std::max(m_total, m_done));
     }
-    summary.elapsedMs = clock.elapsed();
-    return summary;
 }
 
-void BatchBalanceRun::recordFailure(int studentId, const QString &what)
+void BatchBalanceRun::recordFailure(const QString &text)
 {
     ErrorLog log(m_database);
     log.setUserName(m_userName);
-    log.SaveErrorLog(QStringLiteral("Przeliczanie salda studenta %1: %2").arg(studentId).arg(what),
-                     QStringLiteral("Saldo"));
+    log.SaveErrorLog(text, QStringLiteral("Saldo"));
 }

@@ -1,15 +1,26 @@
 #pragma once
 
+#include "accounts/BalanceReplay.h"
+#include "accounts/BalanceRows.h"
+#include "accounts/InterestRateTable.h"
+
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
 
-class BalanceEngine;
+class BalanceBlock;
 class Database;
+class HolidayCalendar;
+class SqlQuery;
 
 // The unattended balance run: recomputes every active student (status 0) of
-// the register in register order. One student's failure is written to
-// errorLog and the run goes on with the next.
+// the register in register order, a block of students at a time. Each block
+// is read with a few statements for all its students at once, replayed
+// (BalanceReplay, as the recompute of one account does) and its results are
+// written with one prepared update and committed together. A failure of a
+// block loses that block's results alone, a student whose rows cannot be
+// replayed fails alone; both are written to errorLog and the run goes on.
 class BatchBalanceRun
 {
 public:
@@ -23,26 +34,48 @@ public:
         QString text() const;
     };
 
+    // Students of the register in a block unless told otherwise.
+    static constexpr int defaultBlockSize = 5000;
+
     // done of total students of the register looked at.
     using Progress = std::function<void(int done, int total)>;
-    // Runs after each active student's recompute; a failure it throws counts
-    // as that student's failure. The place where pending invoices are mailed.
+    // Receives each active student's figures once they are committed.
+    using Committed = std::function<void(int studentId, const BalanceReplay::Figures &figures)>;
+    // Runs after each active student's results are committed; a failure it
+    // throws counts as that student's failure. The place where pending
+    // invoices are mailed.
     using StudentStep = std::function<void(Database &database, int studentId)>;
 
-    BatchBalanceRun(Database &database, BalanceEngine &engine);
+    // Reads the rate table of the database; the holidays of the program's calendar.
+    explicit BatchBalanceRun(Database &database);
+    BatchBalanceRun(Database &database, InterestRateTable rates, HolidayCalendar &calendar);
+    ~BatchBalanceRun();
 
     void setUserName(const QString &userName) { m_userName = userName; }
+    void setBlockSize(int students) { m_blockSize = students; }
     void setProgress(Progress progress) { m_progress = std::move(progress); }
+    void setCommitted(Committed committed) { m_committed = std::move(committed); }
     void setAfterRecompute(StudentStep step) { m_afterRecompute = std::move(step); }
 
+    // Recomputes up to the day of `now`, which is stored as `DataSalda`.
     Summary run();
+    Summary run(const QDateTime &now);
 
 private:
-    void recordFailure(int studentId, const QString &what);
+    void runBlock(BalanceBlock &block, SqlQuery &save, const QDateTime &now);
+    void recordFailure(const QString &text);
 
     Database &m_database;
-    BalanceEngine &m_engine;
+    BalanceRows m_rows;
+    BalanceReplay m_replay;
     QString m_userName;
+    int m_blockSize = defaultBlockSize;
     Progress m_progress;
+    Committed m_committed;
     StudentStep m_afterRecompute;
+
+    // Of the run in progress.
+    Summary m_summary;
+    int m_done = 0;
+    int m_total = 0;
 };

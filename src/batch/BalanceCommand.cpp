@@ -7,7 +7,6 @@
 #include "batch/BatchErrors.h"
 #include "batch/BatchSession.h"
 #include "core/Database.h"
-#include "core/SqlQuery.h"
 
 #include <QElapsedTimer>
 
@@ -15,15 +14,10 @@ namespace BalanceCommand {
 
 namespace {
 
-void writeStored(Database &database, JsonLinesWriter &out, int studentId)
+void writeFigures(JsonLinesWriter &out, int studentId, Money saldo, Money odsetki)
 {
-    SqlQuery stored = database.prepare(QStringLiteral("select Saldo, odsetki from studenci where ID = :id"));
-    stored.bind(QStringLiteral("id"), studentId).execute();
-    if (!stored.next())
-        throw BatchFailure(QStringLiteral("Student %1 zniknął z bazy w trakcie przeliczania.").arg(studentId));
     JsonLinesWriter::Line line;
-    line.add("id", studentId).add("saldo", stored.money(0)).add("odsetki", stored.money(1));
-    stored.finish();
+    line.add("id", studentId).add("saldo", saldo).add("odsetki", odsetki);
     out.write(line);
 }
 
@@ -51,7 +45,7 @@ void recomputeOne(BatchSession &session, int studentId)
     if (!result.saved)
         throw BatchFailure(
             QStringLiteral("Nie udało się zapisać salda studenta %1; opis błędu jest w tabeli errorLog.").arg(studentId));
-    writeStored(database, session.out(), studentId);
+    writeFigures(session.out(), studentId, result.saldo, result.odsetki);
 
     BatchBalanceRun::Summary summary;
     summary.processed = 1;
@@ -64,8 +58,9 @@ void recomputeActive(BatchSession &session)
     BatchBalanceConsole console(session.database(), session.messageStream());
     console.setUserName(session.userName());
     JsonLinesWriter &out = session.out();
-    console.setAfterRecompute(
-        [&out](Database &database, int studentId) { writeStored(database, out, studentId); });
+    console.setCommitted([&out](int studentId, const BalanceReplay::Figures &figures) {
+        writeFigures(out, studentId, figures.saldo, figures.odsetki);
+    });
     const BatchBalanceRun::Summary summary = console.run();
     if (summary.failures > 0)
         throw BatchFailure(QStringLiteral("Nie przeliczono salda %1 z %2 studentów; opis błędów jest w tabeli errorLog.")

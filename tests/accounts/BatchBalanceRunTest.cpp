@@ -1,9 +1,9 @@
 #include "AccountFixture.h"
 
-#include "accounts/BalanceEngine.h"
 #include "accounts/BatchBalanceConsole.h"
 #include "accounts/BatchBalanceRun.h"
 #include "core/HolidayCalendar.h"
+#include "core/SqlValue.h"
 
 #include <QList>
 
@@ -29,8 +29,7 @@ TEST_F(BatchBalanceRunTest, RecomputesOnlyActiveStudentsAndGoesOnPastAFailure)
     addPayment(last, due, due, "25.00");
 
     HolidayCalendar calendar;
-    BalanceEngine engine(*m_db, InterestRateTable(), calendar);
-    BatchBalanceRun batch(*m_db, engine);
+    BatchBalanceRun batch(*m_db, InterestRateTable(), calendar);
     QList<int> stepped;
     batch.setAfterRecompute([&stepped](Database &, int studentId) { stepped.append(studentId); });
     QList<int> progress;
@@ -61,8 +60,7 @@ TEST_F(BatchBalanceRunTest, AFailingStepCountsAsThatStudentsFailure)
     addStudent(0);
     addStudent(0);
     HolidayCalendar calendar;
-    BalanceEngine engine(*m_db, InterestRateTable(), calendar);
-    BatchBalanceRun batch(*m_db, engine);
+    BatchBalanceRun batch(*m_db, InterestRateTable(), calendar);
     int calls = 0;
     batch.setAfterRecompute([&calls](Database &, int) {
         if (++calls == 1)
@@ -107,6 +105,73 @@ TEST_F(BatchBalanceConsoleTest, EndsWithTheSummaryLineAndNoProgressOffATerminal)
     EXPECT_EQ(QString::fromUtf8(buffer, qsizetype(length)), summary.text() + QLatin1Char('\n'));
     EXPECT_EQ(summary.processed, 1);
     EXPECT_EQ(storedMoney(QStringLiteral("Saldo"), student), amount("10.00"));
+}
+
+} // namespace
+
+namespace {
+
+class BatchBalanceBlockTest : public AccountFixture
+{
+protected:
+    // Six active students, each with one payment of its id in złoty.
+    QList<int> addStudents()
+    {
+        QList<int> ids;
+        for (int i = 0; i < 6; ++i) {
+            const int id = addStudent(0);
+            addPayment(id, QDate(2026, 1, 5), QDate(2026, 1, 5), QByteArray::number(id).constData());
+            ids.append(id);
+        }
+        return ids;
+    }
+};
+
+TEST_F(BatchBalanceBlockTest, AFailedWriteLosesItsBlockAloneAndSkipsItsStudentsSteps)
+{
+    const QList<int> ids = addStudents();
+    m_db->executeNative(QStringLiteral("create trigger no_saldo before update on studenci when new.ID = %1 "
+                                       "begin select raise(abort, 'zapis zablokowany'); end")
+                            .arg(ids.at(2)));
+    HolidayCalendar calendar;
+    BatchBalanceRun batch(*m_db, InterestRateTable(), calendar);
+    batch.setBlockSize(2);
+    QList<int> stepped;
+    batch.setAfterRecompute([&stepped](Database &, int studentId) { stepped.append(studentId); });
+    QList<int> progress;
+    batch.setProgress([&progress](int done, int) { progress.append(done); });
+
+    const BatchBalanceRun::Summary summary = batch.run();
+
+    EXPECT_EQ(summary.processed, 6);
+    EXPECT_EQ(summary.failures, 2);
+    EXPECT_EQ(stepped, QList<int>({ids.at(0), ids.at(1), ids.at(4), ids.at(5)}));
+    EXPECT_EQ(progress, QList<int>({1, 2, 3, 4, 5, 6}));
+    for (const int id : {ids.at(0), ids.at(1), ids.at(4), ids.at(5)})
+        EXPECT_EQ(storedMoney(QStringLiteral("Saldo"), id), Money::fromWhole(id));
+    for (const int id : {ids.at(2), ids.at(3)})
+        EXPECT_EQ(storedMoney(QStringLiteral("Saldo"), id), Money::fromWhole(123)) << "the whole block is undone";
+    EXPECT_EQ(count(QStringLiteral("select count(*) from errorLog where eMessage like '%zapis zablokowany%'")), 1);
+}
+
+TEST_F(BatchBalanceBlockTest, EachStudentsStepSeesItsResultCommitted)
+{
+    const QList<int> ids = addStudents();
+    // Another connection sees only what is committed.
+    auto other = Database::openSqlite(m_home.filePath(QStringLiteral("konta.db")));
+    HolidayCalendar calendar;
+    BatchBalanceRun batch(*m_db, InterestRateTable(), calendar);
+    batch.setBlockSize(4);
+    QList<Money> seen;
+    batch.setAfterRecompute([&](Database &, int studentId) {
+        seen.append(SqlValue::toMoney(
+            other->scalar(QStringLiteral("select Saldo from studenci where ID = :id"), {{QStringLiteral("id"), studentId}})));
+    });
+    batch.run();
+    QList<Money> expected;
+    for (const int id : ids)
+        expected.append(Money::fromWhole(id));
+    EXPECT_EQ(seen, expected);
 }
 
 } // namespace
