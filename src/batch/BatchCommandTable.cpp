@@ -3,6 +3,7 @@
 #include "batch/AccountNumberCommand.h"
 #include "batch/BalanceCommand.h"
 #include "batch/ChargesCommand.h"
+#include "batch/DemandCommand.h"
 #include "batch/InvoiceCommand.h"
 #include "batch/JpkCommand.h"
 #include "batch/MailCommand.h"
@@ -31,6 +32,14 @@ const QList<BatchCommand> &commands()
           {QStringLiteral("replace-unpaid"), Kind::Flag},
           {QStringLiteral("today"), Kind::Text}},
          ChargesCommand::generate},
+        {QStringLiteral("demand"), QStringLiteral("demand --student ID --kind 1|2|3|4 [--no-note] --out PLIK.docx"),
+         QStringLiteral("zapisuje wezwanie do zapłaty studenta z szablonu rodzaju (2: ostateczne) jako dokument "
+                        "Word z plikiem PDF obok i odnotowuje je; --no-note: bez dopisku o rezygnacji"),
+         {{QStringLiteral("student"), Kind::PositiveNumber},
+          {QStringLiteral("kind"), Kind::PositiveNumber},
+          {QStringLiteral("no-note"), Kind::Flag},
+          {QStringLiteral("out"), Kind::Text}},
+         DemandCommand::make},
         {QStringLiteral("numbers next"),
          QStringLiteral("numbers next --kind invoice|note|credit|correction|note-correction --date RRRR-MM-DD"),
          QStringLiteral("proponuje następny numer dokumentu danego rodzaju w roku podanej daty"),
