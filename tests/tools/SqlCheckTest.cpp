@@ -72,6 +72,10 @@ TEST(SqlCheckTest, FailsNamingEachStatementTheServerWouldRefuse)
          "substr() is not a SQL Server function"},
         {"select Nazwisko || Imie from studenci", "select Nazwisko || Imie from studenci", "no operator ||"},
         {"select id from studenci limit 5", "select id from studenci limit 5", "no LIMIT"},
+        {"select id from studenci where Uwagi is :u", "select id from studenci where Uwagi is :u", "takes only NULL"},
+        {"select id from studenci order by Nazwisko collate nocase",
+         "select id from studenci order by Nazwisko collate nocase", "SQLite's collation"},
+        {"select `id` from studenci", "select `id` from studenci", "no `quoted` names"},
         // Only a one-character escape is rewritten; the rest goes to the grammar as it is.
         {"select id from studenci where Nazwisko like :w escape '!!'",
          "select id from studenci where Nazwisko like :w escape '!!'", "but \"e\" found"},
@@ -90,7 +94,7 @@ TEST(SqlCheckTest, FailsNamingEachStatementTheServerWouldRefuse)
         ASSERT_LT(at + 1, lines.size());
         EXPECT_TRUE(lines.at(at + 1).contains(c.reason)) << lines.at(at + 1).toStdString();
     }
-    EXPECT_TRUE(lines.contains("sql-check: 1 passed, 7 failed")) << run.output.toStdString();
+    EXPECT_TRUE(lines.contains("sql-check: 1 passed, 10 failed")) << run.output.toStdString();
 }
 
 } // namespace

@@ -39,6 +39,9 @@ const SERVER_FUNCTIONS = new Set([
 // Binary operators the grammar takes that SQL Server does not have.
 const FOREIGN_OPERATORS = new Set(['||', '&&', 'XOR', '==']);
 
+// SQLite's own collations; SQL Server knows none of them.
+const FOREIGN_COLLATIONS = new Set(['nocase', 'binary', 'rtrim']);
+
 // Undoes the escaping of a log line: \\ \n \r.
 function unescapeLine(line) {
   return line.replace(/\\([\\nr])/g, (_, c) => (c === 'n' ? '\n' : c === 'r' ? '\r' : '\\'));
@@ -241,8 +244,15 @@ function foreignConstructs(ast) {
       reasons.push(`${node.name}() is not a SQL Server aggregate`);
     if (node.type === 'binary_expr' && FOREIGN_OPERATORS.has(String(node.operator).toUpperCase()))
       reasons.push(`SQL Server has no operator ${node.operator}`);
+    if (node.type === 'binary_expr' && ['IS', 'IS NOT'].includes(String(node.operator).toUpperCase())
+        && !(node.right && node.right.type === 'null'))
+      reasons.push(`SQL Server's ${node.operator} takes only NULL`);
     if (node.type === 'bool')
       reasons.push(`SQL Server has no literal ${node.value}`);
+    if (node.type === 'collate' && node.collate && FOREIGN_COLLATIONS.has(String(node.collate.name).toLowerCase()))
+      reasons.push(`${node.collate.name} is SQLite's collation, not SQL Server's`);
+    if (node.type === 'replace')
+      reasons.push('SQL Server has no REPLACE INTO');
     if (node.type === 'select' && node.limit && Array.isArray(node.limit.value) && node.limit.value.length > 0)
       reasons.push('SQL Server has no LIMIT (use TOP or OFFSET ... FETCH)');
     for (const value of Object.values(node))
@@ -263,6 +273,8 @@ function checkStatement(parser, statement) {
       rewrites.push(rewrite.name);
     }
   }
+  if (tokens.some((t) => isChar(t, '`')))
+    return { rewrites, error: 'SQL Server has no `quoted` names (use [name])' };
   const text = tokens.map((t) => t.text).join('');
   let ast;
   try {
