@@ -79,6 +79,8 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
     , m_paymentScheme(new QComboBox(this))
     , m_tuition(new QPushButton(QStringLiteral("Pokaż schematy czesnego"), this))
     , m_payments(new QPushButton(QStringLiteral("Płatności"), this))
+    , m_paymentsList(new QPushButton(QStringLiteral("Wpłaty"), this))
+    , m_debtLetter(new QAction(QStringLiteral("Długi..."), this))
     , m_advanced(new QAction(QStringLiteral("Zaawansowane..."), this))
     , m_serialCharges(new QAction(QStringLiteral("Nalicz obciążenia seryjne..."), this))
     , m_incidentalCharges(new QAction(QStringLiteral("Nalicz obciążenia incydentalne..."), this))
@@ -146,6 +148,10 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
     paymentsMenu->addSeparator();
     paymentsMenu->addAction(m_advanced);
     m_payments->setMenu(paymentsMenu);
+    auto *paymentsListMenu = new QMenu(m_paymentsList);
+    paymentsListMenu->addAction(m_debtLetter);
+    m_paymentsList->setMenu(paymentsListMenu);
+    connect(m_debtLetter, &QAction::triggered, this, &AccountHeaderPanel::debtLetterRequested);
     for (QLabel *amount : {m_saldo, m_odsetki, m_totalPaid}) {
         QFont bold = amount->font();
         bold.setBold(true);
@@ -222,6 +228,7 @@ AccountHeaderPanel::AccountHeaderPanel(QWidget *parent)
     commands->addWidget(m_invoice);
     commands->addWidget(m_autoInvoice);
     commands->addWidget(m_payments);
+    commands->addWidget(m_paymentsList);
     commands->addWidget(m_tuition);
     commands->addWidget(m_gradePanel);
 

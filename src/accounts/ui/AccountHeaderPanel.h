@@ -56,6 +56,9 @@ public:
     QAction *incidentalChargesAction() const { return m_incidentalCharges; }
     QAction *paymentDayAction() const { return m_paymentDay; }
     QAction *studentTuitionAction() const { return m_studentTuition; }
+    // "Wpłaty": the printouts that speak to the student.
+    QPushButton *paymentsListButton() const { return m_paymentsList; }
+    QAction *debtLetterAction() const { return m_debtLetter; }
     // The four payment-demand commands, in the order of the drop-down.
     const QList<QAction *> &demandActions() const { return m_demands; }
     QPushButton *settleButton() const { return m_settle; }
@@ -99,6 +102,8 @@ signals:
     void incidentalChargesRequested();
     void paymentDayRequested();
     void studentTuitionRequested();
+    // The drop-down of "Wpłaty".
+    void debtLetterRequested();
     // A payment demand of the kind (1 or 2), with or without the annotation.
     void demandRequested(int kind, bool annotation);
 
@@ -143,6 +148,8 @@ private:
     QComboBox *m_paymentScheme;
     QPushButton *m_tuition;
     QPushButton *m_payments;
+    QPushButton *m_paymentsList;
+    QAction *m_debtLetter;
     QAction *m_advanced;
     QAction *m_serialCharges;
     QAction *m_incidentalCharges;

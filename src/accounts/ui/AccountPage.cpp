@@ -34,6 +34,7 @@
 #include "core/SqlValue.h"
 #include "core/StudentRegister.h"
 #include "invoicing/ProFormaInvoices.h"
+#include "invoicing/ui/DebtLetterCommand.h"
 #include "invoicing/ui/ProFormaTab.h"
 #include "ui/BusyCursor.h"
 #include "ui/MarkupListWidget.h"
@@ -228,6 +229,17 @@ AccountPage::AccountPage(AccountPageContext context, QWidget *parent)
         if (const int id = m_context.studenci.currentId())
             PaymentDemandCommand::run({m_context.database, m_context.catalogue, m_interaction, m_chooseDemandFile}, id,
                                       kind, annotation, this);
+    });
+    connect(m_header, &AccountHeaderPanel::debtLetterRequested, this, [this] {
+        const StudentRegister &studenci = m_context.studenci;
+        if (const int id = studenci.currentId()) {
+            const TObiekty &catalogue = m_context.catalogue;
+            DebtLetterCommand::run(
+                m_context.database, m_context.userName,
+                {id, catalogue.Kierunki.GetNazwa(studenci.value(QStringLiteral("Kierunek")).toInt()),
+                 catalogue.Specjalnosci.GetNazwa(studenci.value(QStringLiteral("Specjalnosc")).toInt())},
+                m_interaction, this);
+        }
     });
     m_history->setChangeListener([this](int studentId) {
         if (m_tabs->currentIndex() == Historia && studentId == m_context.studenci.currentId())
