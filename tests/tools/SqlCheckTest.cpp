@@ -47,13 +47,16 @@ TEST(SqlCheckTest, PassesServerStatementsIncludingRewrittenConstructs)
         "update [studenci] set Uwagi = N'ąę: :nie_parametr' where id = :id",
         "insert into wplaty (IdStudenta, Kwota) values (:id, :kwota)",
         "select case when exists (select 1 from faktury f where f.IDWplaty = w.IDW) then 1 else 0 end from wplaty w",
+        "select top (:ile) id from studenci order by id",
+        "select id from studenci order by id offset :od rows fetch next :ile rows only",
         "select s.id from ((studenci s left outer join kierunki k on k.id = s.kierunek)\n"
         "left outer join tryby t on t.id = s.tryb) where s.[status] in "
         "(select (select count(*) from statusy e where e.id < c.id) from statusy c where c.opis = :opis)",
     });
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
-    EXPECT_TRUE(run.output.contains("6 distinct statements, 2 rewritten for the grammar (LIKE ... ESCAPE 'c': 1, "
-                                    "parenthesised joins: 1, sub-select with a parenthesised first column: 1)"))
+    EXPECT_TRUE(run.output.contains("8 distinct statements, 4 rewritten for the grammar (LIKE ... ESCAPE 'c': 1, "
+                                    "parenthesised joins: 1, sub-select with a parenthesised first column: 1, "
+                                    "parameter as a row count: 2)"))
         << run.output.toStdString();
 }
 
@@ -76,6 +79,8 @@ TEST(SqlCheckTest, FailsNamingEachStatementTheServerWouldRefuse)
         {"select id from studenci order by Nazwisko collate nocase",
          "select id from studenci order by Nazwisko collate nocase", "SQLite's collation"},
         {"select `id` from studenci", "select `id` from studenci", "no `quoted` names"},
+        // The server takes a parameter after TOP only in parentheses.
+        {"select top :ile id from studenci", "select top :ile id from studenci", "but \"i\" found"},
         // Only a one-character escape is rewritten; the rest goes to the grammar as it is.
         {"select id from studenci where Nazwisko like :w escape '!!'",
          "select id from studenci where Nazwisko like :w escape '!!'", "but \"e\" found"},
@@ -94,7 +99,7 @@ TEST(SqlCheckTest, FailsNamingEachStatementTheServerWouldRefuse)
         ASSERT_LT(at + 1, lines.size());
         EXPECT_TRUE(lines.at(at + 1).contains(c.reason)) << lines.at(at + 1).toStdString();
     }
-    EXPECT_TRUE(lines.contains("sql-check: 1 passed, 10 failed")) << run.output.toStdString();
+    EXPECT_TRUE(lines.contains("sql-check: 1 passed, 11 failed")) << run.output.toStdString();
 }
 
 } // namespace

@@ -206,11 +206,37 @@ const GRAMMAR_REWRITES = [
       return doubled.size > 0 ? tokens.flatMap((t, i) => (doubled.has(i) ? [t, t] : [t])) : null;
     },
   },
+  {
+    name: 'parameter as a row count',
+    // The grammar reads TOP (@n) as a call of a function "top" and takes no
+    // parameter in OFFSET @n ROWS or FETCH NEXT @n ROWS. There the parameter
+    // is replaced by the number 1.
+    apply(tokens) {
+      const counts = new Set();
+      for (let i = 0; i < tokens.length; i += 1) {
+        if (!isParameter(tokens[i]))
+          continue;
+        const before = previousSignificant(tokens, i - 1);
+        const after = tokens[nextSignificant(tokens, i + 1)];
+        const rows = isWord(after, 'rows') || isWord(after, 'row');
+        if ((isChar(tokens[before], '(') && isWord(tokens[previousSignificant(tokens, before - 1)], 'top')
+             && isChar(after, ')'))
+            || (isWord(tokens[before], 'offset') && rows)
+            || (isWord(tokens[before], 'next') && isWord(tokens[previousSignificant(tokens, before - 1)], 'fetch') && rows))
+          counts.add(i);
+      }
+      return counts.size > 0 ? tokens.map((t, i) => (counts.has(i) ? { kind: 'number', text: '1' } : t)) : null;
+    },
+  },
 ];
 
 // Our :name placeholders become the server's @name.
 function rewritePlaceholders(tokens) {
-  return tokens.map((t) => (t.kind === 'parameter' ? { kind: 'word', text: '@' + t.text.slice(1) } : t));
+  return tokens.map((t) => (t.kind === 'parameter' ? { kind: 'parameter', text: '@' + t.text.slice(1) } : t));
+}
+
+function isParameter(token) {
+  return token && token.kind === 'parameter';
 }
 
 // In some places (CASE WHEN EXISTS (...), a condition that starts with it)
@@ -328,7 +354,9 @@ function main(argv) {
       process.stdout.write(`  ${result.error}\n`);
     }
   }
-  const constructs = [...rewriteCounts].map(([name, count]) => `${name}: ${count}`).join(', ');
+  const constructs = GRAMMAR_REWRITES.filter(({ name }) => rewriteCounts.has(name))
+    .map(({ name }) => `${name}: ${rewriteCounts.get(name)}`)
+    .join(', ');
   process.stdout.write(`sql-check: ${statements.length} distinct statements, ${rewritten} rewritten for the grammar`
                        + (constructs ? ` (${constructs})` : '') + '\n');
   process.stdout.write(`sql-check: ${statements.length - failed} passed, ${failed} failed\n`);
