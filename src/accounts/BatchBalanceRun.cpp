@@ -50,7 +50,8 @@ BatchBalanceRun::Summary BatchBalanceRun::run(const QDateTime &now)
 
     BalanceBlock block(m_database, m_rows, m_blockSize);
     SqlQuery save = m_database.prepare(QStringLiteral(
-        "update studenci set Saldo = :saldo, odsetki = :odsetki, DataSalda = :dataSalda where ID = :ids"));
+        "update studenci set Saldo = :saldo, odsetki = :odsetki, DataSalda = :dataSalda "
+        "where ID = :ids and status = 0"));
     // The same for every student: bound once, it stays bound.
     save.bind(QStringLiteral("dataSalda"), now);
     int after = std::numeric_limits<int>::min();
@@ -79,7 +80,10 @@ void BatchBalanceRun::runBlock(BalanceBlock &block, SqlQuery &save, const QDateT
                 .bind(QStringLiteral("odsetki"), figures.odsetki)
                 .bind(QStringLiteral("ids"), students[i].id)
                 .execute();
-            written[i] = figures;
+            // A student who has left the active ones since the block was read
+            // may have had rows left out: nothing is written for them.
+            if (save.rowsAffected() > 0)
+                written[i] = figures;
         }
         transaction.commit();
     } catch (const std::exception &failure) {
@@ -100,10 +104,10 @@ void BatchBalanceRun::runBlock(BalanceBlock &block, SqlQuery &save, const QDateT
             const int studentId = students[i].id;
             if (!blockFailure.isEmpty()) {
                 ++m_summary.failures;
-            } else if (!written[i]) {
+            } else if (!block.failure(i).isEmpty()) {
                 ++m_summary.failures;
                 recordFailure(QStringLiteral("Przeliczanie salda studenta %1: %2").arg(studentId).arg(block.failure(i)));
-            } else {
+            } else if (written[i]) {
                 try {
                     if (m_committed)
                         m_committed(studentId, *written[i]);

@@ -175,3 +175,28 @@ TEST_F(BatchBalanceBlockTest, EachStudentsStepSeesItsResultCommitted)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BatchBalanceBlockTest, AStudentWhoLeavesTheActiveOnesDuringTheBlockIsNotWritten)
+{
+    const QList<int> ids = addStudents();
+    // Writing the first student ends the second one's studies, after the block was read.
+    m_db->executeNative(QStringLiteral("create trigger leaves after update of Saldo on studenci when new.ID = %1 "
+                                       "begin update studenci set status = 3 where ID = %2; end")
+                            .arg(ids.at(0))
+                            .arg(ids.at(1)));
+    HolidayCalendar calendar;
+    BatchBalanceRun batch(*m_db, InterestRateTable(), calendar);
+    QList<int> stepped;
+    batch.setAfterRecompute([&stepped](Database &, int studentId) { stepped.append(studentId); });
+
+    const BatchBalanceRun::Summary summary = batch.run();
+
+    EXPECT_EQ(summary.failures, 0);
+    EXPECT_EQ(storedMoney(QStringLiteral("Saldo"), ids.at(1)), Money::fromWhole(123));
+    EXPECT_FALSE(stepped.contains(ids.at(1)));
+    EXPECT_EQ(stepped.size(), 5);
+}
+
+} // namespace
