@@ -33,8 +33,6 @@ BatchBalanceRun::BatchBalanceRun(Database &database, InterestRateTable rates, Ho
 {
 }
 
-BatchBalanceRun::~BatchBalanceRun() = default;
-
 BatchBalanceRun::Summary BatchBalanceRun::run()
 {
     return run(QDateTime::currentDateTime());
@@ -48,7 +46,7 @@ BatchBalanceRun::Summary BatchBalanceRun::run(const QDateTime &now)
     m_done = 0;
     m_total = m_database.scalar(QStringLiteral("select count(*) from studenci")).toInt();
 
-    BalanceBlock block(m_database, m_rows, m_blockSize);
+    BalanceBlock block(m_database, m_rows, std::max(1, m_blockSize));
     SqlQuery save = m_database.prepare(QStringLiteral(
         "update studenci set Saldo = :saldo, odsetki = :odsetki, DataSalda = :dataSalda "
         "where ID = :ids and status = 0"));

@@ -37,7 +37,8 @@ public:
     // Students of the register in a block unless told otherwise.
     static constexpr int defaultBlockSize = 5000;
 
-    // done of total students of the register looked at.
+    // done of total students of the register looked at, each once its
+    // results are committed and its step has run.
     using Progress = std::function<void(int done, int total)>;
     // Receives each active student's figures once they are committed.
     using Committed = std::function<void(int studentId, const BalanceReplay::Figures &figures)>;
@@ -49,7 +50,6 @@ public:
     // Reads the rate table of the database; the holidays of the program's calendar.
     explicit BatchBalanceRun(Database &database);
     BatchBalanceRun(Database &database, InterestRateTable rates, HolidayCalendar &calendar);
-    ~BatchBalanceRun();
 
     void setUserName(const QString &userName) { m_userName = userName; }
     void setBlockSize(int students) { m_blockSize = students; }
