@@ -1,7 +1,8 @@
 // Measures the unattended balance run over every student of a copy of an
 // existing database against one raw scan, by the sqlite3 program, of the
-// charges and payments the run reads; counts the statements the run executes;
-// and times single recomputes of one account as the account page does them.
+// charges and payments the run reads; counts the statements the run executes,
+// beside those of recomputing the same students one by one; and times single
+// recomputes of one account as the account page does them.
 //
 //   bench_balance --db FILE [--runs N] [--single N]
 
@@ -11,6 +12,7 @@
 #include "accounts/BalanceRows.h"
 #include "accounts/BatchBalanceRun.h"
 #include "core/Database.h"
+#include "core/SqlQuery.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -137,6 +139,33 @@ int main(int argc, char **argv)
         std::printf("balance.batch_statements %lld (reads %lld + commits %lld)\n", count.reads + count.commits,
                     count.reads, count.commits);
         std::printf("balance.batch_updates %lld\n", count.writes);
+
+        // The same students recomputed one by one, as the account page recomputes
+        // an account: the statements grow with the students.
+        {
+            std::vector<int> active;
+            SqlQuery list = database->prepare(QStringLiteral("select ID from studenci where status = 0 order by ID"));
+            list.execute();
+            while (list.next())
+                active.push_back(list.toInt(0));
+            StatementCount oneByOne;
+            oneByOne.watch(*database);
+            QElapsedTimer clock;
+            clock.start();
+            BalanceEngine engine(*database);
+            for (const int studentId : active) {
+                try {
+                    engine.recompute(studentId);
+                } catch (const std::exception &) {
+                    // counted as the batch run counts it
+                }
+            }
+            const double seconds = clock.nsecsElapsed() / 1e9;
+            StatementCount::stopWatching(*database);
+            std::printf("balance.one_by_one_seconds %.3f\n", seconds);
+            std::printf("balance.one_by_one_statements %lld (reads %lld + writes %lld)\n",
+                        oneByOne.reads + oneByOne.writes, oneByOne.reads, oneByOne.writes);
+        }
 
         // One account recomputed as the account page does: a new engine each time,
         // so the rate table is read and the statements prepared every time.
