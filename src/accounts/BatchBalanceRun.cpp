@@ -79,8 +79,9 @@ void BatchBalanceRun::runBlock(BalanceBlock &block, SqlQuery &save, const QDateT
                 .bind(QStringLiteral("ids"), students[i].id)
                 .execute();
             // A student who has left the active ones since the block was read
-            // may have had rows left out: nothing is written for them.
-            if (save.rowsAffected() > 0)
+            // may have had rows left out: nothing is written for them. (A
+            // driver that cannot tell the count says -1.)
+            if (save.rowsAffected() != 0)
                 written[i] = figures;
         }
         transaction.commit();
