@@ -161,9 +161,16 @@ QByteArray WordTextReplacement::apply(const QByteArray &part) const
     if (edits.isEmpty())
         return part;
 
-    std::sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) { return a.start > b.start; });
-    QString result = xml;
-    for (const Edit &edit : std::as_const(edits))
-        result.replace(edit.start, edit.end - edit.start, edit.text);
+    // Built in one pass: replacing in place would move the rest of the part once per edit.
+    std::sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) { return a.start < b.start; });
+    QString result;
+    result.reserve(xml.size());
+    qsizetype copied = 0;
+    for (const Edit &edit : std::as_const(edits)) {
+        result += QStringView(xml).mid(copied, edit.start - copied);
+        result += edit.text;
+        copied = edit.end;
+    }
+    result += QStringView(xml).mid(copied);
     return result.toUtf8();
 }
