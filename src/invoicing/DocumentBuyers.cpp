@@ -37,14 +37,26 @@ QList<ProFormaParty> DocumentBuyers::of(const QList<Document> &documents)
             studentIds.insert(document.studentId);
     }
     QHash<int, ProFormaParty> students;
-    SqlIdChunks::read(m_database,
-                      QStringLiteral("select ID, Imie, Nazwisko, AdresZameldowania, KodZameldowania, "
-                                     "MiastoZameldowania from studenci where ID in (%1)"),
-                      studentIds.values(), [&students](const SqlQuery &row) {
-                          students.insert(row.toInt(0),
-                                          {QString(), row.text(1).trimmed() + u' ' + row.text(2).trimmed(),
-                                           row.text(3), row.text(4), row.text(5), QString()});
-                      });
+    const auto addStudent = [&students](const SqlQuery &row) {
+        students.insert(row.toInt(0), {QString(), row.text(1).trimmed() + u' ' + row.text(2).trimmed(), row.text(3),
+                                       row.text(4), row.text(5), QString()});
+    };
+    const QString studentColumns = QStringLiteral(
+        "select ID, Imie, Nazwisko, AdresZameldowania, KodZameldowania, MiastoZameldowania from studenci");
+    // More students than one statement takes are read in one pass over the
+    // register: a year's documents name tens of thousands, and a statement
+    // per few hundred costs more than the pass.
+    if (studentIds.size() <= SqlIdChunks::idsPerStatement) {
+        SqlIdChunks::read(m_database, studentColumns + QStringLiteral(" where ID in (%1)"), studentIds.values(),
+                          addStudent);
+    } else {
+        SqlQuery query = m_database.prepare(studentColumns);
+        query.execute();
+        while (query.next()) {
+            if (studentIds.contains(query.toInt(0)))
+                addStudent(query);
+        }
+    }
 
     QList<ProFormaParty> buyers;
     buyers.reserve(documents.size());

@@ -6,12 +6,14 @@
 #include "invoicing/DocumentNumberText.h"
 
 #include <QHash>
+#include <QSet>
+
+#include <algorithm>
 
 namespace {
 
 struct Document
 {
-    QString album;
     DocumentBuyers::Document buyer;
     int paymentId = 0;
     DocumentKind kind = DocumentKind::Invoice;
@@ -31,31 +33,50 @@ JpkVatRows::JpkVatRows(Database &database)
 
 QList<JpkVatRow> JpkVatRows::read(const QDate &from, const QDate &to)
 {
+    // Joining the student rows and sorting would make the embedded engine
+    // visit a wide row per document and sort on disk; the albums are read in
+    // one pass and the documents sorted here instead. "+ 0" keeps the engine
+    // from looking up each document's payment by its key: reading the
+    // payments of the period and their documents through the index on
+    // IDWplaty takes half the time.
     SqlQuery query = m_database.prepare(QStringLiteral(
-        "select studenci.NumerAlbumu, wplaty.IDStudenta, wplaty.idplatnika, wplaty.IDW, faktury.status, "
-        "faktury.Numer, faktury.data, wplaty.Data, wplaty.DataZaplaty, wplaty.Kwota "
-        "from faktury inner join wplaty on faktury.IDWplaty = wplaty.IDW "
-        "inner join studenci on studenci.ID = wplaty.IDStudenta "
-        "where wplaty.Data >= :d1 and wplaty.Data < :d2 and (isnull(faktury.status, '') = '' or faktury.status = 'K') "
-        "order by faktury.data desc, faktury.Numer"));
+        "select wplaty.IDStudenta, wplaty.idplatnika, wplaty.IDW, faktury.status, faktury.Numer, faktury.data, "
+        "wplaty.Data, wplaty.DataZaplaty, wplaty.Kwota from faktury inner join wplaty "
+        "on faktury.IDWplaty = wplaty.IDW + 0 "
+        "where wplaty.Data >= :d1 and wplaty.Data < :d2 and (isnull(faktury.status, '') = '' or faktury.status = 'K')"));
     query.bind(QStringLiteral("d1"), from).bind(QStringLiteral("d2"), to.addDays(1)).execute();
     QList<Document> documents;
+    QSet<int> students;
     QList<int> corrected;
     while (query.next()) {
         Document document;
-        document.album = query.text(0);
-        document.buyer = {query.toInt(1), query.toInt(2)};
-        document.paymentId = query.toInt(3);
-        document.kind = query.text(4).trimmed().isEmpty() ? DocumentKind::Invoice : DocumentKind::Correction;
-        document.number = query.toInt(5);
-        document.documentDate = query.date(6);
-        document.bookingDate = query.date(7);
-        document.paymentDate = query.date(8);
-        document.amount = query.money(9);
+        document.buyer = {query.toInt(0), query.toInt(1)};
+        document.paymentId = query.toInt(2);
+        document.kind = query.text(3).trimmed().isEmpty() ? DocumentKind::Invoice : DocumentKind::Correction;
+        document.number = query.toInt(4);
+        document.documentDate = query.date(5);
+        document.bookingDate = query.date(6);
+        document.paymentDate = query.date(7);
+        document.amount = query.money(8);
+        students.insert(document.buyer.studentId);
         if (document.kind == DocumentKind::Correction)
             corrected.append(document.paymentId);
         documents.append(document);
     }
+
+    QHash<int, QString> albums;
+    SqlQuery student = m_database.prepare(QStringLiteral("select ID, NumerAlbumu from studenci"));
+    student.execute();
+    while (student.next()) {
+        if (students.contains(student.toInt(0)))
+            albums.insert(student.toInt(0), student.text(1));
+    }
+    // The documents of students no longer registered are left out.
+    documents.removeIf([&albums](const Document &document) { return !albums.contains(document.buyer.studentId); });
+    // The latest document first, then by number.
+    std::stable_sort(documents.begin(), documents.end(), [](const Document &a, const Document &b) {
+        return a.documentDate != b.documentDate ? a.documentDate > b.documentDate : a.number < b.number;
+    });
 
     QHash<int, Money> differences;
     SqlIdChunks::read(m_database,
@@ -78,9 +99,10 @@ QList<JpkVatRow> JpkVatRows::read(const QDate &from, const QDate &to)
     rows.reserve(documents.size());
     for (qsizetype i = 0; i < documents.size(); ++i) {
         const Document &document = documents.at(i);
-        const DocumentNumberText number(document.kind, document.number, document.album.trimmed(),
-                                        document.paymentDate, document.documentDate);
-        rows.append({document.album, buyers.at(i), number.number(), document.bookingDate,
+        const QString &album = albums[document.buyer.studentId];
+        const DocumentNumberText number(document.kind, document.number, album.trimmed(), document.paymentDate,
+                                        document.documentDate);
+        rows.append({album, buyers.at(i), number.number(), document.bookingDate,
                      document.kind == DocumentKind::Correction ? differences.value(document.paymentId)
                                                                : document.amount});
     }

@@ -2,7 +2,6 @@
 
 #include "reports/ReportError.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
@@ -21,13 +20,36 @@ const QDate lastDay(2030, 1, 1);
 constexpr qsizetype longestCounterpartyNumber = 30;
 constexpr qsizetype longestText = 256;
 
+bool xmlCarries(QChar c)
+{
+    return c.unicode() >= 0x20 && c.unicode() < 0xFFFE;
+}
+
+// Whether the text is a token as it stands: no white space but single
+// blanks between words, nothing XML cannot carry, at most `longest`
+// characters. Most texts are, and are written without a copy.
+bool isToken(const QString &text, qsizetype longest)
+{
+    if (text.isEmpty() || text.size() > longest || text.front().isSpace() || text.back().isSpace())
+        return false;
+    bool afterBlank = false;
+    for (QChar c : text) {
+        if (!xmlCarries(c) || (c.isSpace() && (afterBlank || c != u' ')))
+            return false;
+        afterBlank = c == u' ';
+    }
+    return true;
+}
+
 // The text as the schema's token types take it: white space collapsed,
 // characters XML cannot carry dropped, at most `longest` characters; "brak"
 // for a text that is left empty.
 QString token(const QString &text, qsizetype longest)
 {
+    if (isToken(text, longest))
+        return text;
     QString cleaned = text.simplified();
-    cleaned.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() >= 0xFFFE; });
+    cleaned.removeIf([](QChar c) { return !xmlCarries(c); });
     if (cleaned.size() > longest) {
         cleaned.truncate(cleaned.at(longest - 1).isHighSurrogate() ? longest - 1 : longest);
         cleaned = cleaned.trimmed();
@@ -35,24 +57,34 @@ QString token(const QString &text, qsizetype longest)
     return cleaned.isEmpty() ? QStringLiteral("brak") : cleaned;
 }
 
-void writeText(QXmlStreamWriter &xml, const QString &name, const QString &text)
+// "yyyy-mm-dd" of a day of the schema's years. QDate::toString() formats
+// through printf, which costs a tenth of a year's file.
+QString dayText(const QDate &day)
 {
-    xml.writeTextElement(tns, name, text);
+    QString text(10, u'-');
+    const auto digits = [&text](qsizetype at, int value, qsizetype count) {
+        for (qsizetype i = at + count - 1; i >= at; --i, value /= 10)
+            text[i] = QChar(u'0' + value % 10);
+    };
+    digits(0, day.year(), 4);
+    digits(5, day.month(), 2);
+    digits(8, day.day(), 2);
+    return text;
 }
 
 void writeRow(QXmlStreamWriter &xml, int position, const JpkVatRow &row)
 {
-    xml.writeStartElement(tns, QStringLiteral("SprzedazWiersz"));
-    writeText(xml, QStringLiteral("LpSprzedazy"), QString::number(position));
-    writeText(xml, QStringLiteral("NrKontrahenta"), token(row.album, longestCounterpartyNumber));
-    writeText(xml, QStringLiteral("NazwaKontrahenta"), token(row.buyer.name, longestText));
-    writeText(xml, QStringLiteral("AdresKontrahenta"),
-              token(row.buyer.address.trimmed() + QStringLiteral(", ") + row.buyer.postalCode.trimmed() + u' '
-                        + row.buyer.city.trimmed(),
-                    longestText));
-    writeText(xml, QStringLiteral("DowodSprzedazy"), token(row.documentNumber, longestText));
-    writeText(xml, QStringLiteral("DataWystawienia"), row.issueDate.toString(Qt::ISODate));
-    writeText(xml, QStringLiteral("K_10"), row.amount.toPlainString(2));
+    xml.writeStartElement(QStringLiteral("tns:SprzedazWiersz"));
+    xml.writeTextElement(QStringLiteral("tns:LpSprzedazy"), QString::number(position));
+    xml.writeTextElement(QStringLiteral("tns:NrKontrahenta"), token(row.album, longestCounterpartyNumber));
+    xml.writeTextElement(QStringLiteral("tns:NazwaKontrahenta"), token(row.buyer.name, longestText));
+    xml.writeTextElement(QStringLiteral("tns:AdresKontrahenta"),
+                         token(row.buyer.address.trimmed() + QStringLiteral(", ") + row.buyer.postalCode.trimmed()
+                                   + u' ' + row.buyer.city.trimmed(),
+                               longestText));
+    xml.writeTextElement(QStringLiteral("tns:DowodSprzedazy"), token(row.documentNumber, longestText));
+    xml.writeTextElement(QStringLiteral("tns:DataWystawienia"), dayText(row.issueDate));
+    xml.writeTextElement(QStringLiteral("tns:K_10"), row.amount.toPlainString(2));
     xml.writeEndElement();
 }
 
@@ -75,40 +107,42 @@ JpkVatWriter::JpkVatWriter(JpkVatSettings taxpayer, const QDate &from, const QDa
 QByteArray JpkVatWriter::document(const QList<JpkVatRow> &rows, const QDateTime &created,
                                   const Progress &progress) const
 {
-    QByteArray file;
-    QBuffer device(&file);
-    device.open(QIODevice::WriteOnly);
-    const auto endLine = [&device] { device.write("\r\n"); };
-    device.write("\xEF\xBB\xBF");
-
-    // The writer passes its text straight to the device, so the line ends
-    // go in between its elements.
-    QXmlStreamWriter xml(&device);
-    xml.writeStartDocument();
+    // The writer appends to the text as it goes, so the line ends go in
+    // between its elements; the text becomes UTF-8 once at the end.
+    QString text;
+    text.reserve(1024 + rows.size() * 448);
+    const auto endLine = [&text] { text.append(QLatin1String("\r\n")); };
+    // The byte-order mark, and the declaration with its encoding, which a
+    // writer into a text leaves out.
+    text.append(QChar(0xFEFF));
+    text.append(QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    QXmlStreamWriter xml(&text);
+    // Every element is named with the prefix declared here, which spares the
+    // writer a look-up of the namespace for each of the rows' elements.
     xml.writeNamespace(tns, QStringLiteral("tns"));
     xml.writeNamespace(etd, QStringLiteral("etd"));
     xml.writeNamespace(xsi, QStringLiteral("xsi"));
-    xml.writeStartElement(tns, QStringLiteral("JPK"));
+    xml.writeStartElement(QStringLiteral("tns:JPK"));
 
-    xml.writeStartElement(tns, QStringLiteral("Naglowek"));
-    xml.writeStartElement(tns, QStringLiteral("KodFormularza"));
+    xml.writeStartElement(QStringLiteral("tns:Naglowek"));
+    xml.writeStartElement(QStringLiteral("tns:KodFormularza"));
     xml.writeAttribute(QStringLiteral("kodSystemowy"), QStringLiteral("JPK_VAT (3)"));
     xml.writeAttribute(QStringLiteral("wersjaSchemy"), QStringLiteral("1-1"));
     xml.writeCharacters(QStringLiteral("JPK_VAT"));
     xml.writeEndElement();
-    writeText(xml, QStringLiteral("WariantFormularza"), QStringLiteral("3"));
-    writeText(xml, QStringLiteral("CelZlozenia"), QStringLiteral("0"));
-    writeText(xml, QStringLiteral("DataWytworzeniaJPK"), created.toUTC().toString(Qt::ISODate));
-    writeText(xml, QStringLiteral("DataOd"), m_from.toString(Qt::ISODate));
-    writeText(xml, QStringLiteral("DataDo"), m_to.toString(Qt::ISODate));
-    writeText(xml, QStringLiteral("NazwaSystemu"), m_taxpayer.systemName);
+    xml.writeTextElement(QStringLiteral("tns:WariantFormularza"), QStringLiteral("3"));
+    xml.writeTextElement(QStringLiteral("tns:CelZlozenia"), QStringLiteral("0"));
+    xml.writeTextElement(QStringLiteral("tns:DataWytworzeniaJPK"), created.toUTC().toString(Qt::ISODate));
+    xml.writeTextElement(QStringLiteral("tns:DataOd"), dayText(m_from));
+    xml.writeTextElement(QStringLiteral("tns:DataDo"), dayText(m_to));
+    xml.writeTextElement(QStringLiteral("tns:NazwaSystemu"), m_taxpayer.systemName);
     xml.writeEndElement();
 
-    xml.writeStartElement(tns, QStringLiteral("Podmiot1"));
-    writeText(xml, QStringLiteral("NIP"), m_taxpayer.nip);
-    writeText(xml, QStringLiteral("PelnaNazwa"), m_taxpayer.fullName);
+    xml.writeStartElement(QStringLiteral("tns:Podmiot1"));
+    xml.writeTextElement(QStringLiteral("tns:NIP"), m_taxpayer.nip);
+    xml.writeTextElement(QStringLiteral("tns:PelnaNazwa"), m_taxpayer.fullName);
     if (!m_taxpayer.email.isEmpty())
-        writeText(xml, QStringLiteral("Email"), m_taxpayer.email);
+        xml.writeTextElement(QStringLiteral("tns:Email"), m_taxpayer.email);
     xml.writeEndElement();
     endLine();
 
@@ -121,15 +155,15 @@ QByteArray JpkVatWriter::document(const QList<JpkVatRow> &rows, const QDateTime 
     }
 
     if (count > 0) {
-        xml.writeStartElement(tns, QStringLiteral("SprzedazCtrl"));
-        writeText(xml, QStringLiteral("LiczbaWierszySprzedazy"), QString::number(count));
-        writeText(xml, QStringLiteral("PodatekNalezny"), QStringLiteral("0.00"));
+        xml.writeStartElement(QStringLiteral("tns:SprzedazCtrl"));
+        xml.writeTextElement(QStringLiteral("tns:LiczbaWierszySprzedazy"), QString::number(count));
+        xml.writeTextElement(QStringLiteral("tns:PodatekNalezny"), QStringLiteral("0.00"));
         xml.writeEndElement();
     }
     // Not writeEndDocument(): it ends the file with a bare LF.
     xml.writeEndElement();
     endLine();
-    return file;
+    return text.toUtf8();
 }
 
 void JpkVatWriter::save(const QString &path, const QByteArray &document)

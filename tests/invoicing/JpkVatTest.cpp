@@ -111,7 +111,8 @@ TEST_F(JpkVatTest, AnEmptyPeriodHasTheHeaderAndNoSalesPart)
 
 TEST_F(JpkVatTest, EachInvoiceIsARowWithItsBuyerNumberAndAmount)
 {
-    addPayment({.paid = QDate(2025, 3, 5), .charges = {{"Czesne - rata 1", 150000}}, .number = 12});
+    // A payer whose row is gone leaves the student as the buyer.
+    addPayment({.paid = QDate(2025, 3, 5), .charges = {{"Czesne - rata 1", 150000}}, .number = 12, .payer = 999});
     addPayment({.paid = QDate(2025, 3, 20), .charges = {{"Czesne - rata 2", 50050}}, .number = 14, .payer = payer});
     student = addStudent("");
     addPayment({.paid = QDate(2025, 3, 10), .charges = {{"Wpisowe", 20000}}, .number = 13});
@@ -196,13 +197,17 @@ TEST_F(JpkVatTest, AnInvoiceAndItsCorrectionAreTwoRowsTheCorrectionWithItsDiffer
     EXPECT_EQ(rows[1].value(QStringLiteral("K_10")), QStringLiteral("2500.00"));
 }
 
-TEST_F(JpkVatTest, NotesTheirCorrectionsAndCreditNotesAreNoSales)
+TEST_F(JpkVatTest, NotesTheirCorrectionsAndCreditNotesAreNoSalesRows)
 {
     const int note = addPayment({.paid = QDate(2025, 3, 5), .charges = {{"Odsetki", 1234, "", 1, 2000}}, .status = "N",
                                  .number = 4});
     addCorrection(note, "NK", 2, QDate(2025, 3, 6));
     addPayment({.paid = QDate(2025, 3, 7), .status = "U", .number = 5});
     addPayment({.paid = QDate(2025, 3, 8), .number = 6});
+    // Nor are the invoices of a student no longer registered.
+    student = addStudent("50111");
+    addPayment({.paid = QDate(2025, 3, 9), .number = 7});
+    db->execute(QStringLiteral("delete from studenci where ID= :s"), {{QStringLiteral("s"), student}});
 
     const QList<Elements> rows = rowsOf(march1, march31);
 
