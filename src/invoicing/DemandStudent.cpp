@@ -3,13 +3,14 @@
 #include "catalogue/TObiekty.h"
 #include "core/Database.h"
 #include "core/DatabaseError.h"
+#include "core/ErrorLog.h"
 #include "core/SqlQuery.h"
 
 #include <stdexcept>
 
 namespace {
 
-// The tuition charges' sum as text; a failed query gives "0", so the letter is still written.
+// The tuition charges' sum as text; a failed query gives "0" (and an errorLog row), so the letter is still written.
 QString tuitionTotal(Database &database, int studentId)
 {
     try {
@@ -17,7 +18,8 @@ QString tuitionTotal(Database &database, int studentId)
                                                             "where IDStudenta = :id and ZaCo like '%Czesne%'"),
                                              {{QStringLiteral("id"), studentId}});
         return SqlValue::toMoney(sum).toPolishString();
-    } catch (const DatabaseError &) {
+    } catch (const DatabaseError &error) {
+        ErrorLog(database).SaveErrorLog(QStringLiteral("allCost: ") + error.serverText(), QStringLiteral("Wezwanie"));
         return QStringLiteral("0");
     }
 }
