@@ -9,8 +9,10 @@
 
 #include <sqlite3.h>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -132,20 +134,72 @@ struct PatternItem
     char32_t character;
 };
 
-bool likeMatches(const std::vector<PatternItem> &pattern, const QList<uint> &text)
+// A LIKE pattern made ready for matching. SQLite keeps it with the pattern
+// argument for as long as that argument stays the same, so a constant
+// pattern is read once per statement, not once per row.
+struct CompiledPattern
+{
+    std::optional<char32_t> escape;
+    std::vector<PatternItem> items;
+    QString error; // why the pattern cannot be used
+};
+
+CompiledPattern compile(const QString &text, std::optional<char32_t> escape)
+{
+    CompiledPattern compiled{escape, {}, {}};
+    const QList<uint> characters = text.toUcs4();
+    compiled.items.reserve(characters.size());
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        const char32_t c = characters[i];
+        if (escape && c == *escape) {
+            if (++i == characters.size()) {
+                compiled.error = QStringLiteral("LIKE pattern ends with its escape character");
+                break;
+            }
+            compiled.items.push_back({PatternItem::Kind::Character, QChar::toCaseFolded(characters[i])});
+        } else if (c == U'%') {
+            compiled.items.push_back({PatternItem::Kind::AnyRun, 0});
+        } else if (c == U'_') {
+            compiled.items.push_back({PatternItem::Kind::AnyOne, 0});
+        } else {
+            compiled.items.push_back({PatternItem::Kind::Character, QChar::toCaseFolded(c)});
+        }
+    }
+    return compiled;
+}
+
+// The value's characters case-folded into `folded`; plain ASCII, by far the
+// most common text, without going through QString.
+void foldedText(sqlite3_value *value, std::u32string &folded)
+{
+    const auto *bytes = sqlite3_value_text(value);
+    const int size = sqlite3_value_bytes(value);
+    folded.clear();
+    for (int i = 0; i < size; ++i) {
+        const unsigned char c = bytes[i];
+        if (c >= 0x80) {
+            folded.clear();
+            for (const uint character : QString::fromUtf8(reinterpret_cast<const char *>(bytes), size).toUcs4())
+                folded.push_back(QChar::toCaseFolded(character));
+            return;
+        }
+        folded.push_back(c >= 'A' && c <= 'Z' ? char32_t(c + ('a' - 'A')) : char32_t(c));
+    }
+}
+
+bool likeMatches(const std::vector<PatternItem> &pattern, const std::u32string &text)
 {
     constexpr size_t none = size_t(-1);
     size_t p = 0;
     size_t t = 0;
     size_t lastRun = none; // the latest "%" and the text position it was tried at
     size_t runText = 0;
-    while (t < size_t(text.size())) {
+    while (t < text.size()) {
         if (p < pattern.size() && pattern[p].kind == PatternItem::Kind::AnyRun) {
             lastRun = p++;
             runText = t;
         } else if (p < pattern.size()
-                   && (pattern[p].kind == PatternItem::Kind::AnyOne
-                       || pattern[p].character == QChar::toCaseFolded(text[t]))) {
+                   && (pattern[p].kind == PatternItem::Kind::AnyOne || pattern[p].character == text[t])) {
             ++p;
             ++t;
         } else if (lastRun != none) {
@@ -175,26 +229,21 @@ void like(sqlite3_context *context, int argc, sqlite3_value **argv)
         }
         escape = escapeText.first();
     }
-    const QList<uint> patternText = textOf(argv[0]).toUcs4();
-    std::vector<PatternItem> pattern;
-    pattern.reserve(patternText.size());
-    for (qsizetype i = 0; i < patternText.size(); ++i) {
-        const char32_t c = patternText[i];
-        if (escape && c == *escape) {
-            if (++i == patternText.size()) {
-                sqlite3_result_error(context, "LIKE pattern ends with its escape character", -1);
-                return;
-            }
-            pattern.push_back({PatternItem::Kind::Character, QChar::toCaseFolded(patternText[i])});
-        } else if (c == U'%') {
-            pattern.push_back({PatternItem::Kind::AnyRun, 0});
-        } else if (c == U'_') {
-            pattern.push_back({PatternItem::Kind::AnyOne, 0});
-        } else {
-            pattern.push_back({PatternItem::Kind::Character, QChar::toCaseFolded(c)});
-        }
+    const auto *compiled = static_cast<const CompiledPattern *>(sqlite3_get_auxdata(context, 0));
+    std::unique_ptr<CompiledPattern> fresh;
+    if (!compiled || compiled->escape != escape) {
+        fresh = std::make_unique<CompiledPattern>(compile(textOf(argv[0]), escape));
+        compiled = fresh.get();
     }
-    sqlite3_result_int(context, likeMatches(pattern, textOf(argv[1]).toUcs4()) ? 1 : 0);
+    if (compiled->error.isEmpty()) {
+        thread_local std::u32string text;
+        foldedText(argv[1], text);
+        sqlite3_result_int(context, likeMatches(compiled->items, text) ? 1 : 0);
+    } else {
+        resultError(context, compiled->error);
+    }
+    if (fresh)
+        sqlite3_set_auxdata(context, 0, fresh.release(), [](void *data) { delete static_cast<CompiledPattern *>(data); });
 }
 
 int compareNoCase(void *, int leftSize, const void *left, int rightSize, const void *right)

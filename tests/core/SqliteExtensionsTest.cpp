@@ -80,6 +80,18 @@ TEST(SqliteExtensions, LikeIgnoresCaseInEveryAlphabetButNotAccents)
     EXPECT_TRUE(memory.value("select :t not like 'x%'", {{":t", "Łąka"}}).toBool());
 }
 
+TEST(SqliteExtensions, OneStatementMatchesEachRowAgainstItsOwnPatternOrTheSameOne)
+{
+    MemoryDatabase memory;
+    const QString rows = QStringLiteral("select 'Czesne rata 1' t, 'czesne%' p union all select 'Czesne rata 2', 'odsetki%' "
+                                        "union all select 'ŻAK', 'ż%' union all select 'Odsetki', '%SETKI' "
+                                        "union all select 'Opłata', 'o_ł%'");
+    EXPECT_EQ(memory.value(QStringLiteral("select group_concat(t, '|') from (%1) where t like p").arg(rows)).toString(),
+              QStringLiteral("Czesne rata 1|ŻAK|Odsetki|Opłata"));
+    EXPECT_EQ(memory.value(QStringLiteral("select group_concat(t, '|') from (%1) where t like '%a%'").arg(rows)).toString(),
+              QStringLiteral("Czesne rata 1|Czesne rata 2|ŻAK|Opłata"));
+}
+
 TEST(SqliteExtensions, EscapedUserTextIsMatchedLiterally)
 {
     // A prefix search escapes the user's %, _ and the escape character itself.
