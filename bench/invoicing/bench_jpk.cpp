@@ -1,9 +1,9 @@
-// Measures "Zapisz JPK" for a whole year: the year with the most documents
+// Measures "Zapisz JPK" for a whole year: the year with the most payments
 // read from a copy of a database (the file given is left as it is), its
 // JPK_VAT(3) file written and saved. Each run is timed from the reading of
-// the rows to the saved file; the reading and the writing are also given
-// apart. Beside the time on the clock, the processor time of the run is
-// given: on a shared machine it varies less.
+// the rows to the saved file; the reading, the writing of the file in memory
+// and its saving are also given apart. Beside the time on the clock, the
+// processor time of the run is given: on a shared machine it varies less.
 //
 //   bench_jpk --db FILE [--runs N]
 
@@ -54,6 +54,7 @@ int main(int argc, char **argv)
         std::vector<double> processor;
         std::vector<double> reading;
         std::vector<double> writing;
+        std::vector<double> saving;
         qsizetype rows = 0;
         qsizetype bytes = 0;
         for (int run = 0; run < runs; ++run) {
@@ -64,12 +65,14 @@ int main(int argc, char **argv)
             const QList<JpkVatRow> sales = JpkVatRows(*db).read(from, to);
             const qint64 read = clock.elapsed();
             const QByteArray document = writer.document(sales, QDateTime::currentDateTimeUtc());
+            const qint64 written = clock.elapsed();
             JpkVatWriter::save(path, document);
             const qint64 all = clock.elapsed();
             total.push_back(double(all));
             processor.push_back(double(std::clock() - started) * 1000.0 / CLOCKS_PER_SEC);
             reading.push_back(double(read));
-            writing.push_back(double(all - read));
+            writing.push_back(double(written - read));
+            saving.push_back(double(all - written));
             rows = sales.size();
             bytes = document.size();
         }
@@ -80,6 +83,7 @@ int main(int argc, char **argv)
         BenchFigures::reportTimes("jpk.year_cpu_ms", processor);
         BenchFigures::reportTimes("jpk.read_ms", reading);
         BenchFigures::reportTimes("jpk.write_ms", writing);
+        BenchFigures::reportTimes("jpk.save_ms", saving);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

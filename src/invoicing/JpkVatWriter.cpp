@@ -34,9 +34,10 @@ bool isToken(const QString &text, qsizetype longest)
         return false;
     bool afterBlank = false;
     for (QChar c : text) {
-        if (!xmlCarries(c) || (c.isSpace() && (afterBlank || c != u' ')))
+        const bool blank = c == u' ';
+        if (blank ? afterBlank : c.unicode() < 0x80 ? c.unicode() < 0x20 : !xmlCarries(c) || c.isSpace())
             return false;
-        afterBlank = c == u' ';
+        afterBlank = blank;
     }
     return true;
 }

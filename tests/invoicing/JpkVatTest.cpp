@@ -167,7 +167,8 @@ TEST_F(JpkVatTest, ThePeriodIsOfTheBookingDateWithBothDaysWhole)
 
 TEST_F(JpkVatTest, TextsThatXmlWouldReadAsMarkupAreEscaped)
 {
-    const int company = int(insert(QStringLiteral("platnicy"), {{"nazwa", QStringLiteral("Kowalski & Syn <\"Hurt\">")},
+    // A non-breaking space is white space; a control character is no XML at all.
+    const int company = int(insert(QStringLiteral("platnicy"), {{"nazwa", QStringLiteral("Kowalski\u00A0& Syn\x01 <\"Hurt\">")},
                                                                 {"adres", QStringLiteral("ul. 'Róg' & Narożnik\t7\n")},
                                                                 {"kod", QStringLiteral("00-001")},
                                                                 {"miasto", QStringLiteral("Łódź")}}));
