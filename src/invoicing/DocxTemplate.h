@@ -33,10 +33,10 @@ public:
     // Throws Error.
     void save(const QString &path) const;
 
+private:
     // The text parts that fill() works on: the body, headers and footers.
     static bool isTextPart(const QString &name);
 
-private:
     struct Entry
     {
         QString name;

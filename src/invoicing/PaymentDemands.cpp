@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <optional>
+
 namespace {
 
 QString templateName(int kind)
@@ -82,7 +84,10 @@ PaymentDemands::Demand PaymentDemands::prepare(int studentId, int kind, bool ann
     if (kind == finalDemandKind)
         report(progress, 90);
     const Money kwota = student.saldo.isNegative() ? -student.saldo : student.saldo;
-    return Demand{studentId, kind, kwota, std::move(*document)};
+    QString proposedName = QFileInfo(path).completeBaseName();
+    if (const QString album = student.numerAlbumu.trimmed(); !album.isEmpty())
+        proposedName += QLatin1Char('_') + album;
+    return Demand{studentId, kind, kwota, proposedName + QStringLiteral(".docx"), std::move(*document)};
 }
 
 void PaymentDemands::save(const Demand &demand, const QString &path, const QDateTime &now)

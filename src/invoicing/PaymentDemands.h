@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 #include <stdexcept>
 
 class Database;
@@ -46,6 +45,8 @@ public:
         int kind = 0;
         // The balance demanded, without its sign.
         Money kwota;
+        // The template's name with the student's album number: "wezwanie_do_zaplaty_40123.docx".
+        QString proposedName;
         DocxTemplate document;
     };
 

@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <optional>
@@ -59,8 +58,7 @@ void run(const Context &context, int studentId, int kind, bool annotation, QWidg
     }
 
     const QString proposed =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .filePath(QFileInfo(PaymentDemands::templatePath(kind)).fileName());
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(demand->proposedName);
     const QString chosen = context.chooseFile(parent, proposed);
     if (chosen.isEmpty())
         return;

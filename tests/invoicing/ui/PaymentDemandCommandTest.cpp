@@ -21,6 +21,7 @@ protected:
         : student(int(insert(QStringLiteral("studenci"), {{"Imie", QStringLiteral("Anna")},
                                                            {"Nazwisko", QStringLiteral("Nowak")},
                                                            {"Plec", QStringLiteral("Kobieta")},
+                                                           {"NumerAlbumu", QStringLiteral("40123")},
                                                            {"Saldo", QVariant::fromValue(-Money::fromWhole(544))}})))
         , catalogue(*db, QStringLiteral("kasjer"))
     {
@@ -77,7 +78,7 @@ TEST_F(PaymentDemandCommandTest, CancelledSaveRecordsNothing)
     setConverter(true);
     run(2, QString());
     ASSERT_EQ(proposals.size(), 1);
-    EXPECT_TRUE(proposals[0].endsWith(QStringLiteral("/1Ostateczne_wezwanie_do_zaplaty.docx")));
+    EXPECT_TRUE(proposals[0].endsWith(QStringLiteral("/1Ostateczne_wezwanie_do_zaplaty_40123.docx")));
     EXPECT_EQ(messages, QStringList{});
     EXPECT_EQ(records(), 0);
 }
