@@ -99,7 +99,7 @@ QList<JpkVatRow> JpkVatRows::read(const QDate &from, const QDate &to)
     rows.reserve(documents.size());
     for (qsizetype i = 0; i < documents.size(); ++i) {
         const Document &document = documents.at(i);
-        const QString &album = albums[document.buyer.studentId];
+        const QString album = albums.value(document.buyer.studentId);
         const DocumentNumberText number(document.kind, document.number, album.trimmed(), document.paymentDate,
                                         document.documentDate);
         rows.append({album, buyers.at(i), number.number(), document.bookingDate,

@@ -59,7 +59,7 @@ QString token(const QString &text, qsizetype longest)
 }
 
 // "yyyy-mm-dd" of a day of the schema's years. QDate::toString() formats
-// through printf, which costs a tenth of a year's file.
+// through printf, which took a tenth of the time of writing a year's file.
 QString dayText(const QDate &day)
 {
     QString text(10, u'-');
