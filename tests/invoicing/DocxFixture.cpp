@@ -13,7 +13,7 @@ const QByteArray wordNamespace = "http://schemas.openxmlformats.org/wordprocessi
 
 QByteArray wrapped(const char *root, const QByteArray &content)
 {
-    return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<w:") + root +
+    return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<w:") + root +
            " xmlns:w=\"" + wordNamespace + "\">" + content + "</w:" + root + '>';
 }
 

@@ -98,6 +98,9 @@ TEST_F(DocxTemplateTest, ParagraphTexts)
          QStringLiteral("1 234,501 234,50")},
         {"a tab breaks a placeholder", "<w:r><w:t>&lt;&lt;Sal</w:t><w:tab/><w:t>do&gt;&gt;</w:t></w:r>",
          QStringLiteral("<<Saldo>>")},
+        {"after characters outside the BMP",
+         "<w:r><w:t>\xF0\x9F\x93\x84 &#x1F4C4; &lt;&lt;Saldo&gt;&gt;</w:t></w:r>",
+         QStringLiteral("\U0001F4C4 \U0001F4C4 1 234,50")},
         {"no placeholder", "<w:r><w:t>&lt;&lt;Nieznany&gt;&gt; &amp; tekst</w:t></w:r>",
          QStringLiteral("<<Nieznany>> & tekst")},
     };
