@@ -7,6 +7,7 @@
 #include "banking/ui/PayerList.h"
 #include "core/Database.h"
 #include "core/EmbeddedSchema.h"
+#include "reports/ui/ReportsPage.h"
 #include "support/TempHome.h"
 #include "ui/TKakusTytul.h"
 
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -162,6 +164,16 @@ TEST_F(TmainTest, PayersKeyShowsThePayersReadWhenThePageOpens)
     auto *payers = window->strony->currentWidget()->findChild<PayerList *>();
     ASSERT_NE(payers, nullptr);
     EXPECT_EQ(payers->currentPayer().value_or(Payer{}).nazwa, QStringLiteral("Firma Alfa"));
+}
+
+TEST_F(TmainTest, ReportsKeyShowsTheReportsPageWithItsJpkTab)
+{
+    open({QStringLiteral("Logowanie"), QStringLiteral("Raporty")});
+    press(Qt::Key_F8);
+    EXPECT_EQ(page(), Tmain::str_raporty);
+    auto *reports = window->strony->currentWidget()->findChild<ReportsPage *>();
+    ASSERT_NE(reports, nullptr);
+    EXPECT_EQ(reports->tabs()->tabText(reports->tabs()->currentIndex()), QStringLiteral("JPK"));
 }
 
 TEST_F(TmainTest, PagesNotBuiltYetKeepTheirBandAtTheTopAndSayWhatIsMissing)
