@@ -92,7 +92,14 @@ bool SqlQuery::next()
 {
     if (m_query.next())
         return true;
+    const QSqlError failure = m_query.lastError();
     closeResult();
+    // A result that breaks off is an error, never its end: the rows read so
+    // far would be taken for all there are.
+    if (failure.type() != QSqlError::NoError) {
+        m_query.finish();
+        throw DatabaseError(errorText(failure), m_statement);
+    }
     return false;
 }
 

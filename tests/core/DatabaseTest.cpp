@@ -44,6 +44,25 @@ TEST_F(DatabaseTest, MoneyRoundTripsExactly)
     }
 }
 
+TEST_F(DatabaseTest, AResultThatBreaksOffMidwayIsAnErrorNotItsEnd)
+{
+    for (const char *name : {"a", "b", "c"})
+        insert({{"data", QDate(2024, 3, 5)}, {"nazwa", name}});
+    database->executeNative(QStringLiteral("insert into wpisy (data, nazwa) values ('no date', 'd')"));
+    SqlQuery query = database->prepare(QStringLiteral("select nazwa, year(data) from wpisy"));
+    query.execute();
+    int rows = 0;
+    EXPECT_THROW(
+        while (query.next()) {
+            EXPECT_EQ(query.toInt(1), 2024);
+            ++rows;
+        },
+        DatabaseError);
+    EXPECT_LT(rows, 4);
+    // The connection is free for the next statement.
+    EXPECT_EQ(database->scalar(QStringLiteral("select count(*) from wpisy")).toInt(), 4);
+}
+
 TEST_F(DatabaseTest, DatesRoundTripAndCompareWithBoundDates)
 {
     const QDateTime withTime(QDate(2024, 3, 5), QTime(14, 30, 15, 250));

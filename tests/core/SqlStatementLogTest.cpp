@@ -39,7 +39,10 @@ void expectFinishedWell(QProcess *child)
 {
     ASSERT_TRUE(child->waitForFinished(60000));
     EXPECT_EQ(child->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(child->exitCode(), 0) << child->readAllStandardOutput().toStdString();
+    const QByteArray output = child->readAllStandardOutput();
+    EXPECT_EQ(child->exitCode(), 0) << output.toStdString();
+    // Neither a filter that selects nothing nor a skipped test counts.
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.toStdString();
 }
 
 TEST(SqlStatementLogTest, WritesEachDistinctTextOnceOnOneLine)
