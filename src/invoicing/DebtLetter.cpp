@@ -46,7 +46,7 @@ DebtLetter DebtLetter::read(Database &database, int studentId, const QDate &toda
         "and DataWymagalnosci <= :d1 and Zaplacone = 0 order by DataWymagalnosci, ZaCo"));
     charges.bind(QStringLiteral("ids"), studentId).bind(QStringLiteral("d1"), today.startOfDay()).execute();
     while (charges.next())
-        letter.charges.append({charges.text(0), charges.value(1).toDate(), charges.money(2), charges.value(3)});
+        letter.charges.append({charges.text(0), charges.date(1), charges.money(2), charges.value(3)});
     charges.finish();
     return letter;
 }

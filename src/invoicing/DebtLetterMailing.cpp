@@ -2,6 +2,7 @@
 
 #include "accounts/AccountHistory.h"
 #include "core/AppPaths.h"
+#include "core/ErrorLog.h"
 #include "invoicing/MailMessage.h"
 #include "invoicing/SmtpSender.h"
 
@@ -67,5 +68,14 @@ void DebtLetterMailing::send(int studentId, const QString &to, const Options &op
         sender.setWhileWaiting(m_whileWaiting);
     sender.send(message);
 
-    AccountHistory(m_database, m_userName).Historia(studentId, QStringLiteral("Wysłano maila z wezwaniem do zapłaty "));
+    // The mail is gone whatever happens now; a history that cannot be
+    // written goes to the error log rather than have the user send it again.
+    try {
+        AccountHistory(m_database, m_userName)
+            .Historia(studentId, QStringLiteral("Wysłano maila z wezwaniem do zapłaty "));
+    } catch (const std::exception &failure) {
+        ErrorLog log(m_database);
+        log.setUserName(m_userName);
+        log.SaveErrorLog(QString::fromStdString(failure.what()), QStringLiteral("Wezwanie"));
+    }
 }

@@ -34,7 +34,8 @@ public:
     // Mails the letter's PDF as "document.pdf" to `to` and writes "Wysłano
     // maila z wezwaniem do zapłaty " to the student's history. Throws
     // MailRefused with the reason when the message cannot be sent; nothing
-    // is written then.
+    // is written then. Once sent, a history that cannot be written goes to
+    // the error log.
     void send(int studentId, const QString &to, const Options &options, const QString &password,
               const QByteArray &pdf);
 

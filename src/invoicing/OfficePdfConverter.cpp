@@ -12,6 +12,10 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <csignal>
+
+#include <unistd.h>
+
 namespace {
 
 const QString settingKey = QStringLiteral("Dokumenty/LibreOffice");
@@ -72,6 +76,9 @@ QString OfficePdfConverter::convert(const QString &documentPath) const
 
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    // soffice hands the work to processes of its own; in a group of their
+    // own they can all be stopped when the time is up.
+    process.setChildProcessModifier([] { ::setsid(); });
     process.start(program, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
                             QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--nolockcheck"),
                             QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), output,
@@ -79,7 +86,7 @@ QString OfficePdfConverter::convert(const QString &documentPath) const
     if (!process.waitForStarted())
         throw Error(notFound(program));
     if (!process.waitForFinished(int(m_timeLimit.count()))) {
-        process.kill();
+        ::kill(-pid_t(process.processId()), SIGKILL);
         process.waitForFinished();
         throw Error(QStringLiteral("LibreOffice nie utworzył pliku PDF w ciągu %1 s; przerwano.")
                         .arg(std::chrono::duration_cast<std::chrono::seconds>(m_timeLimit).count()));

@@ -45,7 +45,11 @@ size_t discardReply(char *, size_t size, size_t count, void *)
 
 int reportProgress(void *userdata, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
-    (*static_cast<const std::function<void()> *>(userdata))();
+    // Nothing may be thrown through libcurl.
+    try {
+        (*static_cast<const std::function<void()> *>(userdata))();
+    } catch (...) {
+    }
     return 0;
 }
 
@@ -156,11 +160,9 @@ void SmtpSender::send(const MailMessage &message)
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, lowSpeedSeconds);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, m_connection->error);
-    if (m_whileWaiting) {
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, reportProgress);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &m_whileWaiting);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    }
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, reportProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &m_whileWaiting);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, m_whileWaiting ? 0L : 1L);
 
     const CURLcode result = curl_easy_perform(curl);
 

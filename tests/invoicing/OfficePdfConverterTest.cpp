@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QThread>
+
+#include <csignal>
 
 namespace {
 
@@ -129,3 +132,26 @@ TEST_F(OfficePdfConverterTest, LibreOfficeConvertsAWordDocument)
 }
 
 } // namespace
+
+TEST_F(OfficePdfConverterTest, AConverterOutOfTimeIsStoppedWithTheProcessesItStarted)
+{
+    const QString childFile = home.filePath(QStringLiteral("potomek"));
+    const QByteArray script = "sleep 30 &\necho $! > '" + childFile.toUtf8() + "'\nwait\n";
+    EXPECT_THROW(OfficePdfConverter(program(script), 500ms).convert(document), OfficePdfConverter::Error);
+
+    const pid_t child = pid_t(readFile(childFile).trimmed().toInt());
+    ASSERT_GT(child, 0);
+    // Killed: gone, or a zombie until whoever adopted it reaps it.
+    const auto gone = [&] {
+        if (::kill(child, 0) != 0)
+            return true;
+        const QString stat = readFile(QStringLiteral("/proc/%1/stat").arg(child));
+        return stat.section(u')', -1).trimmed().startsWith(u'Z');
+    };
+    bool stopped = gone();
+    for (int i = 0; i < 50 && !stopped; ++i) {
+        QThread::msleep(20);
+        stopped = gone();
+    }
+    EXPECT_TRUE(stopped);
+}

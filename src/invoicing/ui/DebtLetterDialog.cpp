@@ -2,6 +2,7 @@
 
 #include "invoicing/MailMessage.h"
 #include "invoicing/MailSettings.h"
+#include "invoicing/OfficePdfConverter.h"
 #include "reports/ReportError.h"
 #include "reports/render/ReportPdf.h"
 #include "ui/ReportPrinting.h"
@@ -9,7 +10,6 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,12 +28,6 @@ QString &typedPassword()
 {
     static QString password;
     return password;
-}
-
-QString withPdfExtension(const QString &path)
-{
-    const QFileInfo file(path);
-    return file.path() + u'/' + file.completeBaseName() + QStringLiteral(".pdf");
 }
 
 } // namespace
@@ -152,7 +146,7 @@ void DebtLetterDialog::confirm()
             const QString chosen = m_context.chooseFile(this);
             if (chosen.isEmpty())
                 return;
-            ReportPdf::write(m_letter.layout(), withPdfExtension(chosen));
+            ReportPdf::write(m_letter.layout(), OfficePdfConverter::pdfPathOf(chosen));
         }
     } catch (const ReportError &failure) {
         m_context.interaction.warn(this, caption, failure.text());
