@@ -76,11 +76,14 @@ QString textElement(const QString &qualifiedName, const QString &text)
 } // namespace
 
 WordTextReplacement::WordTextReplacement(QList<Value> values)
-    : m_values(std::move(values))
 {
-    for (Value &value : m_values) {
+    for (Value &value : values) {
+        // An empty placeholder would be found everywhere and never passed.
+        if (value.placeholder.isEmpty())
+            continue;
         if (value.value.isEmpty())
             value.value = QStringLiteral(" ");
+        m_values.append(std::move(value));
     }
 }
 

@@ -152,3 +152,21 @@ TEST_F(DocxTemplateTest, RefusesWhatIsNoWordDocumentAndAPlaceItCannotWrite)
 }
 
 } // namespace
+
+TEST_F(DocxTemplateTest, APartBeginningWithAByteOrderMarkIsFilledInPlace)
+{
+    const QByteArray part = "\xEF\xBB\xBF"
+                            + DocxFixture::document("<w:p><w:r><w:t>Saldo &lt;&lt;Saldo&gt;&gt; zł</w:t></w:r></w:p>");
+    const QList<Part> saved = filled({{QStringLiteral("word/document.xml"), part}});
+    bool wellFormed = false;
+    EXPECT_EQ(DocxFixture::paragraphs(partOf(saved, QStringLiteral("word/document.xml")), &wellFormed),
+              QStringList{QStringLiteral("Saldo 1 234,50 zł")});
+    EXPECT_TRUE(wellFormed);
+}
+
+TEST(WordTextReplacementTest, AnEmptyPlaceholderIsIgnored)
+{
+    const WordTextReplacement replacement({{QString(), QStringLiteral("x")}, {QStringLiteral("<<A>>"), QStringLiteral("1")}});
+    const QByteArray filled = replacement.apply(DocxFixture::document("<w:p><w:r><w:t>&lt;&lt;A&gt;&gt;</w:t></w:r></w:p>"));
+    EXPECT_EQ(DocxFixture::paragraphs(filled), QStringList{QStringLiteral("1")});
+}
