@@ -6,6 +6,7 @@
 #include "invoicing/DemandValues.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -85,7 +86,10 @@ PaymentDemands::Demand PaymentDemands::prepare(int studentId, int kind, bool ann
         report(progress, 90);
     const Money kwota = student.saldo.isNegative() ? -student.saldo : student.saldo;
     QString proposedName = QFileInfo(path).completeBaseName();
-    if (const QString album = student.numerAlbumu.trimmed(); !album.isEmpty())
+    // The album number is only a hint in a file name; it must not lead elsewhere.
+    QString album = student.numerAlbumu.trimmed();
+    album.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("-"));
+    if (!album.isEmpty())
         proposedName += QLatin1Char('_') + album;
     return Demand{studentId, kind, kwota, proposedName + QStringLiteral(".docx"), std::move(*document)};
 }

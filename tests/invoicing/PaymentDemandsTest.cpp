@@ -74,6 +74,9 @@ TEST_F(PaymentDemandsTest, FinalDemandIsFilledWrittenAndRecordedWithTheBalanceWi
     EXPECT_EQ(steps, (QList<int>{10, 20, 30, 40, 50, 70, 80, 90}));
     EXPECT_EQ(demand.kwota, Money::fromCents(123450));
     EXPECT_EQ(records(), 0);
+    db->execute(QStringLiteral("update studenci set NumerAlbumu = '40/123' where ID = :s"), {{QStringLiteral("s"), student}});
+    EXPECT_EQ(demands.prepare(student, 2, true, QDate(2025, 3, 5)).proposedName,
+              QStringLiteral("1Ostateczne_wezwanie_do_zaplaty_40-123.docx"));
 
     const QString path = home.filePath(QStringLiteral("wezwanie.docx"));
     const QDateTime now(QDate(2025, 3, 5), QTime(10, 15));
