@@ -4,8 +4,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// Points ORVENDA_HOME at a fresh temporary folder for its lifetime and
-// restores the previous value afterwards.
+#include <optional>
+
+// Points ORVENDA_HOME and TMPDIR at fresh temporary folders of their own for
+// its lifetime and restores the previous values afterwards.
 class TempHome
 {
 public:
@@ -19,6 +21,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QByteArray m_previous;
-    bool m_hadPrevious;
+    QTemporaryDir m_temp;
+    std::optional<QByteArray> m_previousHome;
+    std::optional<QByteArray> m_previousTemp;
 };
