@@ -3,6 +3,7 @@
 #include "core/SettingsStore.h"
 #include "core/SettingsText.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,6 +59,21 @@ QString OfficePdfConverter::pdfPathOf(const QString &documentPath)
     return document.dir().filePath(document.completeBaseName() + QStringLiteral(".pdf"));
 }
 
+bool OfficePdfConverter::finishesInTime(QProcess &process) const
+{
+    if (!m_whileWaiting)
+        return process.waitForFinished(int(m_timeLimit.count()));
+    const QDeadlineTimer deadline(m_timeLimit);
+    while (!process.waitForFinished(100)) {
+        if (process.state() == QProcess::NotRunning)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        m_whileWaiting();
+    }
+    return true;
+}
+
 QString OfficePdfConverter::convert(const QString &documentPath) const
 {
     const QString program =
@@ -85,7 +101,7 @@ QString OfficePdfConverter::convert(const QString &documentPath) const
                             document.absoluteFilePath()});
     if (!process.waitForStarted())
         throw Error(notFound(program));
-    if (!process.waitForFinished(int(m_timeLimit.count()))) {
+    if (!finishesInTime(process)) {
         ::kill(-pid_t(process.processId()), SIGKILL);
         process.waitForFinished();
         throw Error(QStringLiteral("LibreOffice nie utworzył pliku PDF w ciągu %1 s; przerwano.")

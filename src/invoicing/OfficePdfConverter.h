@@ -3,8 +3,10 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 
+class QProcess;
 class QSettings;
 
 // Writes the PDF of a word-processor document beside it ("wezwanie.docx" →
@@ -39,7 +41,14 @@ public:
     // Where the PDF of a document goes.
     static QString pdfPathOf(const QString &documentPath);
 
+    // Called about ten times a second while LibreOffice works, so a window
+    // can keep answering.
+    void setWhileWaiting(std::function<void()> whileWaiting) { m_whileWaiting = std::move(whileWaiting); }
+
 private:
+    bool finishesInTime(QProcess &process) const;
+
     QString m_program;
     std::chrono::milliseconds m_timeLimit;
+    std::function<void()> m_whileWaiting;
 };

@@ -155,3 +155,16 @@ TEST_F(OfficePdfConverterTest, AConverterOutOfTimeIsStoppedWithTheProcessesItSta
     }
     EXPECT_TRUE(stopped);
 }
+
+TEST_F(OfficePdfConverterTest, AWindowIsKeptAnsweringWhileLibreOfficeWorksAndStillHasItsTimeLimit)
+{
+    int waits = 0;
+    OfficePdfConverter slow(program("sleep 0.5\n" + writesPdf));
+    slow.setWhileWaiting([&waits] { ++waits; });
+    EXPECT_EQ(slow.convert(document), pdf);
+    EXPECT_GT(waits, 0);
+
+    OfficePdfConverter hung(program("sleep 10\n"), 300ms);
+    hung.setWhileWaiting([] {});
+    EXPECT_THROW(hung.convert(document), OfficePdfConverter::Error);
+}

@@ -6,6 +6,7 @@
 #include "ui/BusyCursor.h"
 #include "ui/ProgressWindow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QStandardPaths>
@@ -79,7 +80,10 @@ void run(const Context &context, int studentId, int kind, bool annotation, QWidg
             return;
         }
         try {
-            OfficePdfConverter::fromSettings().convert(path);
+            OfficePdfConverter converter = OfficePdfConverter::fromSettings();
+            converter.setWhileWaiting(
+                [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+            converter.convert(path);
         } catch (const OfficePdfConverter::Error &error) {
             pdfFailure = QString::fromUtf8(error.what());
         }
