@@ -6,11 +6,15 @@
 namespace {
 
 // The statement reading the rows of one kind of the active students of the
-// block `:first` to `:last`, in student order.
+// block `:first` to `:last`, in student order. The cross join keeps the
+// embedded engine walking the block's students and reaching each one's rows
+// through the index on the student; with an inner join it walks the rows of
+// every student of the block, looks up each row's student and sorts the rest.
+// The server plans both forms alike.
 QString rowsOfBlock(const BalanceRows::Kind &kind)
 {
-    QString sql = QStringLiteral("select s.ID, %1 from studenci s join %2 on %3 = s.ID "
-                                 "where s.ID between :first and :last and s.status = 0")
+    QString sql = QStringLiteral("select s.ID, %1 from studenci s cross join %2 "
+                                 "where %3 = s.ID and s.ID between :first and :last and s.status = 0")
                       .arg(kind.columns, kind.table, kind.student);
     if (!kind.condition.isEmpty())
         sql += QStringLiteral(" and ") + kind.condition;
