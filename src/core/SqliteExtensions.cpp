@@ -9,10 +9,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -168,26 +170,34 @@ CompiledPattern compile(const QString &text, std::optional<char32_t> escape)
     return compiled;
 }
 
-// The value's characters case-folded into `folded`; plain ASCII, by far the
-// most common text, without going through QString.
-void foldedText(sqlite3_value *value, std::u32string &folded)
+// Plain ASCII text, by far the most common, case-folded as it is read.
+struct FoldedAscii
 {
-    const auto *bytes = sqlite3_value_text(value);
-    const int size = sqlite3_value_bytes(value);
-    folded.clear();
-    for (int i = 0; i < size; ++i) {
+    std::string_view bytes;
+
+    size_t size() const { return bytes.size(); }
+    char32_t operator[](size_t i) const
+    {
         const unsigned char c = bytes[i];
-        if (c >= 0x80) {
-            folded.clear();
-            for (const uint character : QString::fromUtf8(reinterpret_cast<const char *>(bytes), size).toUcs4())
-                folded.push_back(QChar::toCaseFolded(character));
-            return;
-        }
-        folded.push_back(c >= 'A' && c <= 'Z' ? char32_t(c + ('a' - 'A')) : char32_t(c));
+        return c >= 'A' && c <= 'Z' ? char32_t(c + ('a' - 'A')) : char32_t(c);
     }
+};
+
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-bool likeMatches(const std::vector<PatternItem> &pattern, const std::u32string &text)
+void foldUnicode(std::string_view text, std::u32string &folded)
+{
+    folded.clear();
+    for (const uint character : QString::fromUtf8(text.data(), qsizetype(text.size())).toUcs4())
+        folded.push_back(QChar::toCaseFolded(character));
+}
+
+// `text` is a std::u32string or FoldedAscii: case-folded characters.
+template<typename Text>
+bool likeMatches(const std::vector<PatternItem> &pattern, const Text &text)
 {
     constexpr size_t none = size_t(-1);
     size_t p = 0;
@@ -214,6 +224,17 @@ bool likeMatches(const std::vector<PatternItem> &pattern, const std::u32string &
     return p == pattern.size();
 }
 
+bool likeMatches(const std::vector<PatternItem> &pattern, sqlite3_value *value)
+{
+    const std::string_view text(reinterpret_cast<const char *>(sqlite3_value_text(value)),
+                                size_t(sqlite3_value_bytes(value)));
+    if (isAscii(text))
+        return likeMatches(pattern, FoldedAscii{text});
+    thread_local std::u32string folded;
+    foldUnicode(text, folded);
+    return likeMatches(pattern, folded);
+}
+
 void like(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
     if (anyNull(argc, argv)) {
@@ -236,9 +257,7 @@ void like(sqlite3_context *context, int argc, sqlite3_value **argv)
         compiled = fresh.get();
     }
     if (compiled->error.isEmpty()) {
-        thread_local std::u32string text;
-        foldedText(argv[1], text);
-        sqlite3_result_int(context, likeMatches(compiled->items, text) ? 1 : 0);
+        sqlite3_result_int(context, likeMatches(compiled->items, argv[1]) ? 1 : 0);
     } else {
         resultError(context, compiled->error);
     }
