@@ -1,6 +1,7 @@
 // Measures the unattended balance run over every student of a copy of an
 // existing database against one raw scan, by the sqlite3 program, of the
-// charges and payments the run reads; counts the statements the run executes,
+// charges and payments the run reads, and against the same program writing
+// the results' columns; counts the statements the run executes,
 // beside those of recomputing the same students one by one; and times single
 // recomputes of one account as the account page does them.
 //
@@ -13,10 +14,12 @@
 #include "accounts/BatchBalanceRun.h"
 #include "core/Database.h"
 #include "core/SqlQuery.h"
+#include "core/SqlValue.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QSqlDriver>
 #include <QTemporaryDir>
@@ -67,6 +70,18 @@ struct StatementCount
     static void stopWatching(Database &database) { sqlite3_trace_v2(connectionOf(database), 0, nullptr, nullptr); }
 };
 
+double sqliteSeconds(const QStringList &arguments)
+{
+    QProcess sqlite;
+    sqlite.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    sqlite.start(QStringLiteral("sqlite3"), arguments);
+    if (!sqlite.waitForFinished(-1) || sqlite.exitStatus() != QProcess::NormalExit || sqlite.exitCode() != 0)
+        throw std::runtime_error("sqlite3 failed: " + sqlite.readAllStandardError().toStdString());
+    return clock.nsecsElapsed() / 1e9;
+}
+
 // The charges and payments of all active students, as the run reads them
 // block by block, in one go through the sqlite3 program: the time of the scan.
 double rawScanSeconds(Database &database, const QString &file)
@@ -79,14 +94,20 @@ double rawScanSeconds(Database &database, const QString &file)
                                                     kind->order))
             + u';';
     }
-    QProcess sqlite;
-    sqlite.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer clock;
-    clock.start();
-    sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), file, statements});
-    if (!sqlite.waitForFinished(-1) || sqlite.exitStatus() != QProcess::NormalExit || sqlite.exitCode() != 0)
-        throw std::runtime_error("sqlite3 failed: " + sqlite.readAllStandardError().toStdString());
-    return clock.nsecsElapsed() / 1e9;
+    return sqliteSeconds({QStringLiteral("-readonly"), file, statements});
+}
+
+// The three columns the run writes, written to every active student in one
+// transaction by the sqlite3 program with the connection settings of the
+// program: the least any run writing its results can cost.
+double rawWriteSeconds(const QString &file, const QDateTime &now)
+{
+    const QString statements =
+        QStringLiteral("pragma synchronous=normal; pragma mmap_size=268435456; begin; "
+                       "update studenci set Saldo = Saldo, odsetki = odsetki, DataSalda = '%1' where status = 0; "
+                       "commit;")
+            .arg(SqlValue::canonicalText(now));
+    return sqliteSeconds({file, statements});
 }
 
 } // namespace
@@ -115,6 +136,7 @@ int main(int argc, char **argv)
 
         std::vector<double> batchTimes;
         std::vector<double> scanTimes;
+        std::vector<double> writeTimes;
         StatementCount count;
         BatchBalanceRun::Summary summary;
         for (int run = 0; run < runs; ++run) {
@@ -129,6 +151,14 @@ int main(int argc, char **argv)
             StatementCount::stopWatching(*database);
         }
         std::fprintf(stderr, "%s\n", summary.text().toUtf8().constData());
+        {
+            // On a copy of its own, so that its write-ahead log slows no other measure.
+            const QString writeCopy = folder.filePath(QStringLiteral("raw-write.db"));
+            if (!QFile::copy(file, writeCopy))
+                throw std::runtime_error("cannot copy the database");
+            for (int run = 0; run < runs; ++run)
+                writeTimes.push_back(rawWriteSeconds(writeCopy, QDateTime::currentDateTime()));
+        }
         const double batchSeconds = median(batchTimes);
         const double scanSeconds = median(scanTimes);
         std::printf("balance.batch_students %d\n", summary.processed);
@@ -136,6 +166,10 @@ int main(int argc, char **argv)
         std::printf("balance.batch_students_per_second %.0f\n", summary.processed / batchSeconds);
         std::printf("balance.raw_scan_seconds %.3f\n", scanSeconds);
         std::printf("balance.batch_to_raw_scan %.2f\n", batchSeconds / scanSeconds);
+        // The run cannot be quicker than reading its rows and writing its results.
+        const double writeSeconds = median(writeTimes);
+        std::printf("balance.raw_write_seconds %.3f\n", writeSeconds);
+        std::printf("balance.batch_to_raw_scan_and_write %.2f\n", batchSeconds / (scanSeconds + writeSeconds));
         std::printf("balance.batch_statements %lld (reads %lld + commits %lld)\n", count.reads + count.commits,
                     count.reads, count.commits);
         std::printf("balance.batch_updates %lld\n", count.writes);
