@@ -204,17 +204,27 @@ bool likeMatches(const std::vector<PatternItem> &pattern, const Text &text)
     size_t t = 0;
     size_t lastRun = none; // the latest "%" and the text position it was tried at
     size_t runText = 0;
+    // What follows a "%" is tried from `t` on; when that is a character, only
+    // where the character is.
+    const auto tryAfterRun = [&] {
+        if (p < pattern.size() && pattern[p].kind == PatternItem::Kind::Character) {
+            while (t < text.size() && text[t] != pattern[p].character)
+                ++t;
+        }
+        runText = t;
+    };
     while (t < text.size()) {
         if (p < pattern.size() && pattern[p].kind == PatternItem::Kind::AnyRun) {
             lastRun = p++;
-            runText = t;
+            tryAfterRun();
         } else if (p < pattern.size()
                    && (pattern[p].kind == PatternItem::Kind::AnyOne || pattern[p].character == text[t])) {
             ++p;
             ++t;
         } else if (lastRun != none) {
             p = lastRun + 1;
-            t = ++runText;
+            t = runText + 1;
+            tryAfterRun();
         } else {
             return false;
         }

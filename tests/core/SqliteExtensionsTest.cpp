@@ -3,11 +3,14 @@
 #include "core/SqliteExtensions.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include <random>
 
 namespace {
 
@@ -67,6 +70,10 @@ TEST(SqliteExtensions, LikeIgnoresCaseInEveryAlphabetButNotAccents)
         {"Odsetki od czesnego", "%odsetki%", true},
         {"Opłata*", "%*%", true},
         {"abab", "%ab", true},
+        {"aab", "%ab", true},
+        {"Rata za odsetki", "%odsetki", true},
+        {"Rata", "%q%", false},
+        {"Rata", "%a_", false},
         {"aXbXc", "%b%c", true},
         {"aXbXd", "%b%c", false},
         {"", "%", true},
@@ -78,6 +85,34 @@ TEST(SqliteExtensions, LikeIgnoresCaseInEveryAlphabetButNotAccents)
             << c.text.toStdString() << " like " << c.pattern.toStdString();
     EXPECT_TRUE(memory.value("select :t like :p", {{":t", QVariant()}, {":p", "%"}}).isNull());
     EXPECT_TRUE(memory.value("select :t not like 'x%'", {{":t", "Łąka"}}).toBool());
+}
+
+TEST(SqliteExtensions, LikeAgreesWithTheEquivalentRegularExpression)
+{
+    // Short texts and patterns over a small alphabet reach every way "%"
+    // and "_" can backtrack; plain and Polish texts take different paths.
+    std::mt19937 random(7);
+    const QString letters = QStringLiteral("aAbł%_");
+    const auto draw = [&](int longest, bool wildcards) {
+        QString text;
+        for (int i = std::uniform_int_distribution<int>(1, longest)(random); i > 0; --i)
+            text += letters.at(std::uniform_int_distribution<int>(0, wildcards ? 5 : 3)(random));
+        return text;
+    };
+    MemoryDatabase memory;
+    for (int i = 0; i < 400; ++i) {
+        const QString text = draw(7, false);
+        const QString pattern = draw(5, true);
+        QString expression;
+        for (const QChar c : pattern)
+            expression += c == u'%' ? QStringLiteral(".*") : c == u'_' ? QStringLiteral(".") : QRegularExpression::escape(c);
+        const bool expected = QRegularExpression(QRegularExpression::anchoredPattern(expression),
+                                                 QRegularExpression::CaseInsensitiveOption)
+                                  .match(text)
+                                  .hasMatch();
+        EXPECT_EQ(memory.value("select :t like :p", {{":t", text}, {":p", pattern}}).toBool(), expected)
+            << text.toStdString() << " like " << pattern.toStdString();
+    }
 }
 
 TEST(SqliteExtensions, OneStatementMatchesEachRowAgainstItsOwnPatternOrTheSameOne)
