@@ -30,18 +30,18 @@ void make(BatchSession &session, const BatchArguments &arguments)
     try {
         const PaymentDemands::Demand demand =
             demands.prepare(studentId, kind, !arguments.isSet(QStringLiteral("no-note")), QDate::currentDate());
-        demands.save(demand, path, QDateTime::currentDateTime());
+        const PaymentDemands::Saved saved =
+            demands.save(demand, path, QDateTime::currentDateTime(), OfficePdfConverter::fromSettings());
         JsonLinesWriter::Line line;
         line.add("student", studentId).add("kind", kind).add("kwota", demand.kwota).add("docx", path);
-        try {
-            line.add("pdf", OfficePdfConverter::fromSettings().convert(path));
-        } catch (const OfficePdfConverter::Error &error) {
+        if (saved.pdf.isEmpty()) {
             // The demand stands (written and recorded); the missing PDF fails the command.
             line.addNull("pdf");
             session.out().write(line);
             throw BatchFailure(QStringLiteral("Zapisano dokument Word %1, ale nie utworzono pliku PDF. %2")
-                                   .arg(path, QString::fromUtf8(error.what())));
+                                   .arg(path, saved.pdfFailure));
         }
+        line.add("pdf", saved.pdf);
         session.out().write(line);
     } catch (const PaymentDemands::Refusal &refusal) {
         throw BatchFailure(QString::fromUtf8(refusal.what()));

@@ -4,6 +4,7 @@
 #include "core/Database.h"
 #include "invoicing/DemandStudent.h"
 #include "invoicing/DemandValues.h"
+#include "invoicing/OfficePdfConverter.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -94,7 +95,8 @@ PaymentDemands::Demand PaymentDemands::prepare(int studentId, int kind, bool ann
     return Demand{studentId, kind, kwota, proposedName + QStringLiteral(".docx"), std::move(*document)};
 }
 
-void PaymentDemands::save(const Demand &demand, const QString &path, const QDateTime &now)
+PaymentDemands::Saved PaymentDemands::save(const Demand &demand, const QString &path, const QDateTime &now,
+                                           const OfficePdfConverter &converter)
 {
     demand.document.save(path);
     m_database.execute(QStringLiteral("insert into WezwaniaStudenci (idS, data, kwota, rodzajWezwania) "
@@ -103,4 +105,9 @@ void PaymentDemands::save(const Demand &demand, const QString &path, const QDate
                         {QStringLiteral("d"), now},
                         {QStringLiteral("k"), QVariant::fromValue(demand.kwota)},
                         {QStringLiteral("r"), demand.kind}});
+    try {
+        return {converter.convert(path), {}};
+    } catch (const OfficePdfConverter::Error &error) {
+        return {{}, QString::fromUtf8(error.what())};
+    }
 }

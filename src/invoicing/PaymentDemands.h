@@ -11,11 +11,13 @@
 #include <stdexcept>
 
 class Database;
+class OfficePdfConverter;
 class TObiekty;
 
 // Payment demands ("wezwanie do zapłaty"): the template of a kind, in the
 // program folder's "wezwania", filled with the student's values, written
-// where the user chose and recorded in `WezwaniaStudenci`.
+// where the user chose with its PDF beside it and recorded in
+// `WezwaniaStudenci`.
 //
 //   1 "wezwanie_do_zaplaty.docx"                  demand
 //   2 "1Ostateczne_wezwanie_do_zaplaty.docx"      final demand
@@ -50,6 +52,13 @@ public:
         DocxTemplate document;
     };
 
+    // The PDF written beside the document, or why there is none.
+    struct Saved
+    {
+        QString pdf;        // empty when the conversion failed
+        QString pdfFailure; // the converter's text for the user
+    };
+
     // The step reached, as the window "Wezwanie" shows it (10 … 90).
     using Progress = std::function<void(int step)>;
 
@@ -61,9 +70,11 @@ public:
     // Reads the template and fills it. Throws Refusal for a missing or
     // unreadable template or an unknown student, DatabaseError.
     Demand prepare(int studentId, int kind, bool annotation, const QDate &today, const Progress &progress = {});
-    // Writes the document and then records the demand; a document that could
-    // not be written throws DocxTemplate::Error and records nothing.
-    void save(const Demand &demand, const QString &path, const QDateTime &now);
+    // Writes the document, records the demand and then writes the PDF. A
+    // document that could not be written throws DocxTemplate::Error and
+    // records nothing; a failed conversion leaves the demand written and
+    // recorded.
+    Saved save(const Demand &demand, const QString &path, const QDateTime &now, const OfficePdfConverter &converter);
 
 private:
     Database &m_database;

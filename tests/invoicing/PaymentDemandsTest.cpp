@@ -4,6 +4,7 @@
 #include "charging/ChargingFixture.h"
 #include "core/SqlQuery.h"
 #include "invoicing/DemandStudent.h"
+#include "invoicing/OfficePdfConverter.h"
 #include "invoicing/PaymentDemands.h"
 
 #include <QDir>
@@ -54,6 +55,9 @@ protected:
                                {{QStringLiteral("word/document.xml"), DocxFixture::document(body)}});
     }
 
+    // LibreOffice where there is none: every conversion fails.
+    OfficePdfConverter missingConverter() const { return OfficePdfConverter(home.filePath(QStringLiteral("soffice"))); }
+
     int records() { return scalar(QStringLiteral("select count(*) from WezwaniaStudenci")).toInt(); }
 
     QStringList savedText(const QString &path)
@@ -80,7 +84,9 @@ TEST_F(PaymentDemandsTest, FinalDemandIsFilledWrittenAndRecordedWithTheBalanceWi
 
     const QString path = home.filePath(QStringLiteral("wezwanie.docx"));
     const QDateTime now(QDate(2025, 3, 5), QTime(10, 15));
-    demands.save(demand, path, now);
+    const PaymentDemands::Saved saved = demands.save(demand, path, now, missingConverter());
+    EXPECT_TRUE(saved.pdf.isEmpty());
+    EXPECT_TRUE(saved.pdfFailure.contains(QStringLiteral("LibreOffice"))) << saved.pdfFailure.toStdString();
     EXPECT_EQ(savedText(path),
               QStringList{QStringLiteral("Szanowny Panie: Jan Kowalski & Syn, 1\u00A0234,50 zł, Niestacjonarne")});
     SqlQuery row = db->prepare(QStringLiteral("select idS, rodzajWezwania, kwota, data from WezwaniaStudenci"));
@@ -100,7 +106,7 @@ TEST_F(PaymentDemandsTest, FirstKindLeavesTheFinalDemandPlaceholders)
         demands.prepare(student, 1, false, QDate(2025, 3, 5), [&steps](int step) { steps.append(step); });
     EXPECT_EQ(steps, (QList<int>{10, 20, 30, 40, 50, 70}));
     const QString path = home.filePath(QStringLiteral("wezwanie.docx"));
-    demands.save(demand, path, QDateTime::currentDateTime());
+    demands.save(demand, path, QDateTime::currentDateTime(), missingConverter());
     EXPECT_EQ(savedText(path), QStringList{QStringLiteral("Szanowny Panie: Jan Kowalski & Syn, 1\u00A0234,50 zł, <<tryb>>")});
 }
 
@@ -126,7 +132,8 @@ TEST_F(PaymentDemandsTest, NothingIsRecordedWithoutATemplateOrWhenTheDocumentIsN
     EXPECT_THROW(demands.prepare(student + 1, 1, true, QDate(2025, 3, 5)), PaymentDemands::Refusal);
 
     const PaymentDemands::Demand demand = demands.prepare(student, 1, true, QDate(2025, 3, 5));
-    EXPECT_THROW(demands.save(demand, home.filePath(QStringLiteral("brak/wezwanie.docx")), QDateTime::currentDateTime()),
+    EXPECT_THROW(demands.save(demand, home.filePath(QStringLiteral("brak/wezwanie.docx")), QDateTime::currentDateTime(),
+                              missingConverter()),
                  DocxTemplate::Error);
     EXPECT_EQ(records(), 0);
 }

@@ -65,11 +65,13 @@ void run(const Context &context, int studentId, int kind, bool annotation, QWidg
         return;
     const QString path = withSuffix(chosen);
 
-    std::optional<QString> pdfFailure;
+    PaymentDemands::Saved saved;
     {
         BusyCursor busy;
         try {
-            demands.save(*demand, path, QDateTime::currentDateTime());
+            OfficePdfConverter converter = OfficePdfConverter::fromSettings();
+            converter.setWhileWaiting([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+            saved = demands.save(*demand, path, QDateTime::currentDateTime(), converter);
         } catch (const DocxTemplate::Error &error) {
             interaction.warn(parent, caption,
                              QStringLiteral("Wystąpił problem z zapisywaniem dokumentu Word\n") +
@@ -79,19 +81,11 @@ void run(const Context &context, int studentId, int kind, bool annotation, QWidg
             interaction.warn(parent, CommandErrors::caption, CommandErrors::textOf(failure));
             return;
         }
-        try {
-            OfficePdfConverter converter = OfficePdfConverter::fromSettings();
-            converter.setWhileWaiting(
-                [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
-            converter.convert(path);
-        } catch (const OfficePdfConverter::Error &error) {
-            pdfFailure = QString::fromUtf8(error.what());
-        }
     }
-    if (pdfFailure) {
+    if (saved.pdf.isEmpty()) {
         interaction.warn(parent, caption,
                          QStringLiteral("Zapisano dokument Word %1, ale nie utworzono pliku PDF.\n%2")
-                             .arg(QDir::toNativeSeparators(path), *pdfFailure));
+                             .arg(QDir::toNativeSeparators(path), saved.pdfFailure));
         return;
     }
     interaction.inform(parent, caption, QStringLiteral("Pomyślnie zapisano dokument MS Word"));
