@@ -53,6 +53,8 @@ InvoiceMailing::InvoiceMailing(Database &database, const QString &userName, Smtp
     : m_database(database)
     , m_userName(userName)
     , m_sender(sender)
+    , m_settings(MailSettings::read())
+    , m_printing(database, SellerSettings::read(), userName)
 {
 }
 
@@ -92,27 +94,25 @@ InvoiceMailing::Outcome InvoiceMailing::send(int paymentId, const QDateTime &now
         return outcome;
     }
 
-    const MailSettings settings = MailSettings::read();
     const QString path = QDir(AppPaths::temporaryFolder()).filePath(QStringLiteral("f%1.pdf").arg(paymentId));
     QString title;
     try {
         const FileRemoval removal(path);
-        InvoicePrinting printing(m_database, SellerSettings::read(), m_userName);
-        title = InvoicePdf::write(printing, paymentId, InvoicePrinting::Document::Invoice, path, now).title;
-        outcome.subject = settings.displayName + QStringLiteral(" - ") + title;
+        title = InvoicePdf::write(m_printing, paymentId, InvoicePrinting::Document::Invoice, path, now).title;
+        outcome.subject = m_settings.displayName + QStringLiteral(" - ") + title;
 
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             throw ReportError(QStringLiteral("Nie można odczytać pliku %1: %2").arg(path, file.errorString()));
         MailMessage message;
-        message.fromAddress = settings.account;
-        message.fromName = settings.displayName;
-        if (!settings.replyToInvoices.isEmpty())
-            message.replyTo = {settings.replyToInvoices};
+        message.fromAddress = m_settings.account;
+        message.fromName = m_settings.displayName;
+        if (!m_settings.replyToInvoices.isEmpty())
+            message.replyTo = {m_settings.replyToInvoices};
         message.to = {outcome.to};
         message.subject = outcome.subject;
         message.body = QStringLiteral("Dzień dobry,\n\nW załączniku przesyłamy fakturę do dokonanej wpłaty.\n\n--\n")
-                       + settings.signature;
+                       + m_settings.signature;
         message.attachments = {{QStringLiteral("faktura-%1.pdf").arg(paymentId), QStringLiteral("application/pdf"),
                                 file.readAll()}};
         file.close();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "invoicing/InvoicePrinting.h"
+#include "invoicing/MailSettings.h"
 
 #include <QDateTime>
 #include <QList>
@@ -28,7 +29,8 @@ public:
         QString error; // why not, when not sent
     };
 
-    // `sender` is kept for every message of this mailing (one connection).
+    // `sender` is kept for every message of this mailing (one connection);
+    // the mail and seller settings are read here, once for the mailing.
     InvoiceMailing(Database &database, const QString &userName, SmtpSender &sender);
 
     // One payment's invoice (the print command's automatic mode).
@@ -44,4 +46,6 @@ private:
     Database &m_database;
     QString m_userName;
     SmtpSender &m_sender;
+    MailSettings m_settings;
+    InvoicePrinting m_printing;
 };
