@@ -110,7 +110,7 @@ void BalanceBlock::readStream(SqlQuery &query, Take take)
         if (index == m_students.size())
             break;
         Entry &entry = m_entries[index];
-        if (m_students[index].id != studentId || !m_students[index].active || !entry.failure.isEmpty())
+        if (m_students[index].id != studentId || !m_students[index].active || entry.failure)
             continue;
         try {
             take(index, studentId);

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class BalanceRows;
@@ -41,8 +42,8 @@ public:
 
     // The account of the student at `index`; empty before readAccounts().
     BalanceReplay::Account account(size_t index) const;
-    // Why the rows of the student at `index` cannot be replayed; empty when they can.
-    const QString &failure(size_t index) const { return m_entries.at(index).failure; }
+    // Why the rows of the student at `index` cannot be replayed; nothing when they can.
+    const std::optional<QString> &failure(size_t index) const { return m_entries.at(index).failure; }
 
 private:
     struct Range
@@ -57,7 +58,7 @@ private:
         Range payments;
         Range freePeriods;
         Money interestPaid;
-        QString failure;
+        std::optional<QString> failure;
     };
 
     // Runs `query` over the block and hands each row to `take` with the

@@ -65,13 +65,13 @@ void BatchBalanceRun::runBlock(BalanceBlock &block, SqlQuery &save, const QDateT
 {
     const std::vector<BalanceBlock::Student> &students = block.students();
     std::vector<std::optional<BalanceReplay::Figures>> written(students.size());
-    QString blockFailure;
+    bool blockFailed = false;
     try {
         block.readAccounts();
         const qint64 today = now.date().toJulianDay();
         Transaction transaction(m_database);
         for (size_t i = 0; i < students.size(); ++i) {
-            if (!students[i].active || !block.failure(i).isEmpty())
+            if (!students[i].active || block.failure(i))
                 continue;
             const BalanceReplay::Figures figures = m_replay.run(block.account(i), today);
             save.bind(QStringLiteral("saldo"), figures.saldo)
@@ -86,13 +86,12 @@ void BatchBalanceRun::runBlock(BalanceBlock &block, SqlQuery &save, const QDateT
         }
         transaction.commit();
     } catch (const std::exception &failure) {
-        blockFailure = QString::fromStdString(failure.what());
-    }
-    if (!blockFailure.isEmpty())
+        blockFailed = true;
         recordFailure(QStringLiteral("Przeliczanie sald studentów %1–%2: %3")
                           .arg(students.front().id)
                           .arg(students.back().id)
-                          .arg(blockFailure));
+                          .arg(QString::fromStdString(failure.what())));
+    }
 
     // The students' own steps come only after the commit, so that what they
     // read is the new state and nothing they write is undone with a block.
@@ -101,11 +100,11 @@ void BatchBalanceRun::runBlock(BalanceBlock &block, SqlQuery &save, const QDateT
         if (students[i].active) {
             ++m_summary.processed;
             const int studentId = students[i].id;
-            if (!blockFailure.isEmpty()) {
+            if (blockFailed) {
                 ++m_summary.failures;
-            } else if (!block.failure(i).isEmpty()) {
+            } else if (block.failure(i)) {
                 ++m_summary.failures;
-                recordFailure(QStringLiteral("Przeliczanie salda studenta %1: %2").arg(studentId).arg(block.failure(i)));
+                recordFailure(QStringLiteral("Przeliczanie salda studenta %1: %2").arg(studentId).arg(*block.failure(i)));
             } else if (written[i]) {
                 try {
                     if (m_committed)
