@@ -16,6 +16,22 @@ QString rowsOfStudent(const BalanceRows::Kind &kind)
     return sql;
 }
 
+// Runs `query` for the student `:ids` and hands it to `take` at each row. A
+// row that cannot be taken releases the rest of the result before its
+// failure goes on, so that the connection is free for the next statement.
+template<typename Take>
+void readRows(SqlQuery &query, int studentId, Take take)
+{
+    query.bind(QStringLiteral("ids"), studentId).execute();
+    try {
+        while (query.next())
+            take();
+    } catch (...) {
+        query.finish();
+        throw;
+    }
+}
+
 } // namespace
 
 BalanceEngine::BalanceEngine(Database &database)
@@ -64,39 +80,26 @@ BalanceEngine::Result BalanceEngine::recompute(int studentId, const QDateTime &n
 void BalanceEngine::loadCharges(int studentId)
 {
     m_charges.clear();
-    m_chargeQuery.bind(QStringLiteral("ids"), studentId).execute();
-    try {
-        while (m_chargeQuery.next())
-            m_charges.push_back(m_rows.charge(m_chargeQuery, 0, studentId));
-    } catch (...) {
-        m_chargeQuery.finish();
-        throw;
-    }
+    readRows(m_chargeQuery, studentId,
+             [&] { m_charges.push_back(m_rows.charge(m_chargeQuery, 0, studentId)); });
 }
 
 void BalanceEngine::loadPayments(int studentId, Money &interestPaid)
 {
     m_payments.clear();
-    m_paymentQuery.bind(QStringLiteral("ids"), studentId).execute();
-    try {
-        while (m_paymentQuery.next()) {
-            if (const auto payment = BalanceRows::payment(m_paymentQuery, 0, studentId, interestPaid))
-                m_payments.push_back(*payment);
-        }
-    } catch (...) {
-        m_paymentQuery.finish();
-        throw;
-    }
+    readRows(m_paymentQuery, studentId, [&] {
+        if (const auto payment = BalanceRows::payment(m_paymentQuery, 0, studentId, interestPaid))
+            m_payments.push_back(*payment);
+    });
 }
 
 void BalanceEngine::loadFreePeriods(int studentId)
 {
     m_freePeriods.clear();
-    m_freePeriodQuery.bind(QStringLiteral("ids"), studentId).execute();
-    while (m_freePeriodQuery.next()) {
+    readRows(m_freePeriodQuery, studentId, [&] {
         if (const auto period = BalanceRows::freePeriod(m_freePeriodQuery, 0))
             m_freePeriods.push_back(*period);
-    }
+    });
 }
 
 BalanceReplay::Settings BalanceEngine::loadSettings(int studentId)
