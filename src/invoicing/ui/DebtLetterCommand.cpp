@@ -4,7 +4,6 @@
 #include "invoicing/DebtLetter.h"
 #include "invoicing/SellerSettings.h"
 #include "invoicing/ui/DebtLetterDialog.h"
-#include "reports/ReportError.h"
 #include "reports/render/ReportPdf.h"
 
 #include <QDate>
@@ -26,9 +25,6 @@ void run(Database &database, const QString &userName, const Student &student, co
         letter.kierunek = student.kierunek;
         letter.specjalnosc = student.specjalnosc;
         ReportPdf::write(letter.layout(), pdfPath);
-    } catch (const ReportError &failure) {
-        interaction.warn(parent, caption, failure.text());
-        return;
     } catch (const std::exception &failure) {
         interaction.warn(parent, caption, QString::fromStdString(failure.what()));
         return;

@@ -1,6 +1,5 @@
 #include "invoicing/ui/DebtLetterDialog.h"
 
-#include "invoicing/MailMessage.h"
 #include "invoicing/MailSettings.h"
 #include "invoicing/OfficePdfConverter.h"
 #include "reports/ReportError.h"
@@ -131,9 +130,9 @@ void DebtLetterDialog::send()
         m_sent->setVisible(true);
     } catch (const std::exception &failure) {
         setEnabled(true);
-        const auto *refused = dynamic_cast<const MailRefused *>(&failure);
-        const QString reason = refused ? refused->text() : QString::fromStdString(failure.what());
-        m_context.interaction.warn(this, caption, QStringLiteral("Nie udało się wysłać maila\n") + reason);
+        m_context.interaction.warn(this, caption,
+                                   QStringLiteral("Nie udało się wysłać maila\n") +
+                                       QString::fromStdString(failure.what()));
     }
 }
 
