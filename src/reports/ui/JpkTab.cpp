@@ -65,7 +65,7 @@ JpkTab::JpkTab(Database &database, const QDate &today, QWidget *parent)
 
 void JpkTab::save()
 {
-    try {
+    CommandErrors::run(this, m_interaction, [this] {
         QByteArray document;
         {
             BusyCursor busy;
@@ -75,14 +75,12 @@ void JpkTab::save()
                                        [this](int position, int count) { showProgress(position, count); });
         }
         QString path = m_chooseFile(this);
-        if (!path.isEmpty()) {
-            if (!path.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive))
-                path += QStringLiteral(".xml");
-            JpkVatWriter::save(path, document);
-        }
-    } catch (const std::exception &error) {
-        m_interaction.warn(this, CommandErrors::caption, CommandErrors::textOf(error));
-    }
+        if (path.isEmpty())
+            return;
+        if (!path.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive))
+            path += QStringLiteral(".xml");
+        JpkVatWriter::save(path, document);
+    });
     resetProgress();
 }
 
