@@ -28,10 +28,18 @@ bool anyNull(int argc, sqlite3_value **argv)
     return false;
 }
 
-QString textOf(sqlite3_value *value)
+// The value as UTF-8 text: the text first, then its size, the order SQLite
+// asks for, since asking for the text may convert the value.
+std::string_view utf8Of(sqlite3_value *value)
 {
     const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
-    return QString::fromUtf8(text, sqlite3_value_bytes(value));
+    return {text, size_t(sqlite3_value_bytes(value))};
+}
+
+QString textOf(sqlite3_value *value)
+{
+    const std::string_view text = utf8Of(value);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 void resultText(sqlite3_context *context, const QString &text)
@@ -236,8 +244,7 @@ bool likeMatches(const std::vector<PatternItem> &pattern, const Text &text)
 
 bool likeMatches(const std::vector<PatternItem> &pattern, sqlite3_value *value)
 {
-    const std::string_view text(reinterpret_cast<const char *>(sqlite3_value_text(value)),
-                                size_t(sqlite3_value_bytes(value)));
+    const std::string_view text = utf8Of(value);
     if (isAscii(text))
         return likeMatches(pattern, FoldedAscii{text});
     thread_local std::u32string folded;
