@@ -8,6 +8,7 @@
 //   bench_balance --db FILE [--runs N] [--single N]
 
 #include "../BenchDatabase.h"
+#include "../BenchFigures.h"
 
 #include "accounts/BalanceEngine.h"
 #include "accounts/BalanceRows.h"
@@ -32,12 +33,6 @@
 #include <vector>
 
 namespace {
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
 
 // The statements a connection executes, by their first word.
 struct StatementCount
@@ -159,15 +154,15 @@ int main(int argc, char **argv)
             for (int run = 0; run < runs; ++run)
                 writeTimes.push_back(rawWriteSeconds(writeCopy, QDateTime::currentDateTime()));
         }
-        const double batchSeconds = median(batchTimes);
-        const double scanSeconds = median(scanTimes);
+        const double batchSeconds = BenchFigures::percentile(batchTimes, 0.5);
+        const double scanSeconds = BenchFigures::percentile(scanTimes, 0.5);
         std::printf("balance.batch_students %d\n", summary.processed);
         std::printf("balance.batch_seconds %.3f\n", batchSeconds);
         std::printf("balance.batch_students_per_second %.0f\n", summary.processed / batchSeconds);
         std::printf("balance.raw_scan_seconds %.3f\n", scanSeconds);
         std::printf("balance.batch_to_raw_scan %.2f\n", batchSeconds / scanSeconds);
         // The run cannot be quicker than reading its rows and writing its results.
-        const double writeSeconds = median(writeTimes);
+        const double writeSeconds = BenchFigures::percentile(writeTimes, 0.5);
         std::printf("balance.raw_write_seconds %.3f\n", writeSeconds);
         std::printf("balance.batch_to_raw_scan_and_write %.2f\n", batchSeconds / (scanSeconds + writeSeconds));
         std::printf("balance.batch_statements %lld (reads %lld + commits %lld)\n", count.reads + count.commits,
@@ -217,7 +212,7 @@ int main(int argc, char **argv)
             single.recompute(studentId);
             times.push_back(clock.nsecsElapsed() / 1e6);
         }
-        std::printf("balance.single_recompute_ms %.3f\n", median(times));
+        std::printf("balance.single_recompute_ms %.3f\n", BenchFigures::percentile(times, 0.5));
     } catch (const std::exception &failure) {
         std::fprintf(stderr, "%s\n", failure.what());
         return 1;
