@@ -3,6 +3,7 @@
 #include "accounts/AccountHistory.h"
 #include "core/AppPaths.h"
 #include "core/ErrorLog.h"
+#include "core/SettingsText.h"
 #include "invoicing/MailMessage.h"
 #include "invoicing/SmtpSender.h"
 
@@ -16,10 +17,9 @@ const QString group = QStringLiteral("Wysylka");
 
 DebtLetterMailing::Options DebtLetterMailing::Options::load(const QString &path)
 {
-    QSettings file(path, QSettings::IniFormat);
-    file.beginGroup(group);
-    return {file.value(QStringLiteral("Temat")).toString(), file.value(QStringLiteral("Tresc")).toString(),
-            file.value(QStringLiteral("Mail")).toString()};
+    const QSettings file(path, QSettings::IniFormat);
+    const auto text = [&file](const QString &key) { return SettingsText::read(file, group + u'/' + key, QString()); };
+    return {text(QStringLiteral("Temat")), text(QStringLiteral("Tresc")), text(QStringLiteral("Mail"))};
 }
 
 void DebtLetterMailing::Options::save(const QString &path) const

@@ -155,3 +155,19 @@ TEST_F(DebtLetterTest, MailingOptionsSurviveInTheirFileWithoutThePassword)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("[Wysylka]"));
 }
+
+TEST_F(DebtLetterTest, MailingOptionsTypedByHandWithCommasReadWhole)
+{
+    const QString path = m_folder.filePath(QStringLiteral("opcje.dat"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("[Wysylka]\nTemat=Zaległość,czesne\nTresc=W załączniku wezwanie,prosimy o wpłatę.\n"
+                              "Mail=jan.kasjer@uczelnia.example\n")
+                   .toUtf8());
+    file.close();
+
+    const DebtLetterMailing::Options loaded = DebtLetterMailing::Options::load(path);
+    EXPECT_EQ(loaded.subject, QStringLiteral("Zaległość,czesne"));
+    EXPECT_EQ(loaded.body, QStringLiteral("W załączniku wezwanie,prosimy o wpłatę."));
+    EXPECT_EQ(loaded.sender, QStringLiteral("jan.kasjer@uczelnia.example"));
+}
