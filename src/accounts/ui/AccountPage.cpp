@@ -231,14 +231,10 @@ AccountPage::AccountPage(AccountPageContext context, QWidget *parent)
                                       kind, annotation, this);
     });
     connect(m_header, &AccountHeaderPanel::debtLetterRequested, this, [this] {
-        const StudentRegister &studenci = m_context.studenci;
-        if (const int id = studenci.currentId()) {
-            const TObiekty &catalogue = m_context.catalogue;
-            DebtLetterCommand::run(
-                m_context.database, m_context.userName,
-                {id, catalogue.Kierunki.GetNazwa(studenci.value(QStringLiteral("Kierunek")).toInt()),
-                 catalogue.Specjalnosci.GetNazwa(studenci.value(QStringLiteral("Specjalnosc")).toInt())},
-                m_interaction, this);
+        if (const int id = m_context.studenci.currentId()) {
+            const AccountHeader::CatalogueNames names = catalogueNames();
+            DebtLetterCommand::run(m_context.database, m_context.userName, {id, names.kierunek, names.specjalnosc},
+                                   m_interaction, this);
         }
     });
     m_history->setChangeListener([this](int studentId) {
@@ -435,17 +431,21 @@ bool AccountPage::generateAccountNumber(int studentId)
     }
 }
 
-void AccountPage::showHeader()
+AccountHeader::CatalogueNames AccountPage::catalogueNames() const
 {
     const StudentRegister &studenci = m_context.studenci;
     const TObiekty &catalogue = m_context.catalogue;
-    const AccountHeader::CatalogueNames names{
-        catalogue.Plany.GetNazwa(studenci.value(QStringLiteral("Plan")).toInt()),
-        catalogue.Tryby.GetNazwa(studenci.value(QStringLiteral("Tryb")).toInt()),
-        catalogue.Kierunki.GetNazwa(studenci.value(QStringLiteral("Kierunek")).toInt()),
-        catalogue.Specjalnosci.GetNazwa(studenci.value(QStringLiteral("Specjalnosc")).toInt())};
-    const AccountHeader header =
-        AccountHeader::of([&studenci](const QString &column) { return studenci.value(column); }, names);
+    return {catalogue.Plany.GetNazwa(studenci.value(QStringLiteral("Plan")).toInt()),
+            catalogue.Tryby.GetNazwa(studenci.value(QStringLiteral("Tryb")).toInt()),
+            catalogue.Kierunki.GetNazwa(studenci.value(QStringLiteral("Kierunek")).toInt()),
+            catalogue.Specjalnosci.GetNazwa(studenci.value(QStringLiteral("Specjalnosc")).toInt())};
+}
+
+void AccountPage::showHeader()
+{
+    const StudentRegister &studenci = m_context.studenci;
+    const AccountHeader header = AccountHeader::of(
+        [&studenci](const QString &column) { return studenci.value(column); }, catalogueNames());
     m_header->display(header);
     if (!m_accountNumberRefusal.isEmpty())
         m_header->showMissingAccountNumber(m_accountNumberRefusal);

@@ -126,6 +126,8 @@ private:
     // Makes the individual account number of a student shown without one;
     // whether the student row changed.
     bool generateAccountNumber(int studentId);
+    // The catalogue names of the current student's plan, mode, field and specialisation.
+    AccountHeader::CatalogueNames catalogueNames() const;
     void showHeader();
     void showBalance(int studentId);
     void rebuildList();
