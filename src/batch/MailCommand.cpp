@@ -32,7 +32,8 @@ void pending(BatchSession &session, const BatchArguments &arguments)
 
     InvoiceMailing mailing(database, session.userName(), sender);
     const QList<InvoiceMailing::Outcome> outcomes = mailing.sendPending(studentId, QDateTime::currentDateTime());
-    int failed = 0;
+    int notSent = 0;
+    int notRecorded = 0; // mailed, but InvSend or the history could not be written
     for (const InvoiceMailing::Outcome &outcome : outcomes) {
         JsonLinesWriter::Line line;
         line.add("payment", outcome.paymentId)
@@ -43,12 +44,18 @@ void pending(BatchSession &session, const BatchArguments &arguments)
             .add("error", outcome.error);
         session.out().write(line);
         if (!outcome.sent)
-            ++failed;
+            ++notSent;
+        else if (!outcome.error.isEmpty())
+            ++notRecorded;
     }
-    if (failed > 0)
+    if (notSent > 0)
         throw BatchFailure(QStringLiteral("Nie wysłano %1 z %2 faktur; przyczyny są w wierszach wyniku i w historii kont.")
-                               .arg(failed)
+                               .arg(notSent)
                                .arg(outcomes.size()));
+    if (notRecorded > 0)
+        throw BatchFailure(QStringLiteral("Wysłanych faktur: %1 nie udało się oznaczyć jako wysłane; następny przebieg "
+                                          "wyśle je ponownie. Przyczyny są w wierszach wyniku.")
+                               .arg(notRecorded));
 }
 
 } // namespace MailCommand

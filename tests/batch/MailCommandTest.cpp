@@ -78,6 +78,22 @@ TEST_F(MailCommandTest, MailsThePendingInvoicesAndReportsEach)
     EXPECT_EQ(server.received().size(), 1);
 }
 
+TEST_F(MailCommandTest, AnInvoiceMailedButNotMarkedSentFailsTheCommand)
+{
+    SmtpStandIn server(account, password);
+    configure(server);
+    m_db->executeNative(QStringLiteral("create trigger no_invsend before update of InvSend on wplaty "
+                                       "begin select raise(fail, 'zapis zablokowany'); end"));
+
+    const CommandRun run =
+        runCommand({QStringLiteral("mail"), QStringLiteral("pending"), QStringLiteral("--student"), QStringLiteral("1")});
+
+    EXPECT_EQ(run.code, BatchProgram::Failed);
+    EXPECT_TRUE(run.out.contains(QStringLiteral(R"("sent":true,"error":"zapis zablokowany)"))) << qPrintable(run.out);
+    EXPECT_TRUE(run.messages.contains(QStringLiteral("nie udało się oznaczyć jako wysłane"))) << qPrintable(run.messages);
+    EXPECT_EQ(server.received().size(), 1);
+}
+
 TEST_F(MailCommandTest, UnconfiguredMailIsRefused)
 {
     const CommandRun run = runCommand({QStringLiteral("mail"), QStringLiteral("pending")});

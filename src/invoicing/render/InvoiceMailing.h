@@ -26,7 +26,7 @@ public:
         QString to;      // the student's address; empty when there is none
         QString subject; // "<display name> - Faktura numer: …"
         bool sent = false;
-        QString error; // why not, when not sent
+        QString error; // why not sent; or, when sent, why the sending could not be recorded
     };
 
     // `sender` is kept for every message of this mailing (one connection);
