@@ -19,11 +19,6 @@ QString joined(const QStringList &parts, const QString &separator)
     return filled.join(separator);
 }
 
-Money absolute(Money amount)
-{
-    return amount.isNegative() ? -amount : amount;
-}
-
 } // namespace
 
 DemandValues::DemandValues(DemandStudent student, const QDate &today)
@@ -42,9 +37,9 @@ QString DemandValues::form(const QString &women, const QString &men) const
     return woman() ? women : men;
 }
 
-QString DemandValues::amount(Money saldo)
+Money DemandValues::demanded() const
 {
-    return absolute(saldo).toPolishString();
+    return m_student.saldo.isNegative() ? -m_student.saldo : m_student.saldo;
 }
 
 QString DemandValues::address(const DemandStudent &student)
@@ -75,8 +70,8 @@ QList<WordTextReplacement::Value> DemandValues::common(bool annotation) const
         {QStringLiteral("<<ImieNazwisko>>"), s.imie + QLatin1Char(' ') + s.nazwisko},
         {QStringLiteral("<<NumerAlbumu>>"), s.numerAlbumu},
         {QStringLiteral("<<nrKonta>>"), s.konto},
-        {QStringLiteral("<<Saldo>>"), amount(s.saldo)},
-        {QStringLiteral("<<SaldoSlownie>>"), liczbanaslownie(QString(), absolute(s.saldo))},
+        {QStringLiteral("<<Saldo>>"), demanded().toPolishString()},
+        {QStringLiteral("<<SaldoSlownie>>"), liczbanaslownie(QString(), demanded())},
         {QStringLiteral("<<Adres>>"), address(s)},
     };
 }

@@ -20,8 +20,8 @@ public:
     // "<<tryb>>" … "<<allCost>>": what the final demand (kind 2) carries besides.
     QList<WordTextReplacement::Value> finalDemand() const;
 
-    // The balance without its sign, as the letter writes it: "1 234,50".
-    static QString amount(Money saldo);
+    // The balance demanded: the student's balance without its sign.
+    Money demanded() const;
     // The correspondence address when its street is filled, else the registered
     // one: street, then postal code and city ("ul. Polna 3, 30-001 Kraków").
     static QString address(const DemandStudent &student);

@@ -85,14 +85,13 @@ PaymentDemands::Demand PaymentDemands::prepare(int studentId, int kind, bool ann
     }
     if (kind == finalDemandKind)
         report(progress, 90);
-    const Money kwota = student.saldo.isNegative() ? -student.saldo : student.saldo;
     QString proposedName = QFileInfo(path).completeBaseName();
     // The album number is only a hint in a file name; it must not lead elsewhere.
     QString album = student.numerAlbumu.trimmed();
     album.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("-"));
     if (!album.isEmpty())
         proposedName += QLatin1Char('_') + album;
-    return Demand{studentId, kind, kwota, proposedName + QStringLiteral(".docx"), std::move(*document)};
+    return Demand{studentId, kind, values.demanded(), proposedName + QStringLiteral(".docx"), std::move(*document)};
 }
 
 PaymentDemands::Saved PaymentDemands::save(const Demand &demand, const QString &path, const QDateTime &now,
