@@ -3,14 +3,13 @@
 #include "BatchDatabaseFixture.h"
 
 #include "batch/BatchProgram.h"
-#include "core/SettingsStore.h"
+#include "invoicing/OfficeStandIn.h"
 #include "invoicing/PaymentDemands.h"
 
 #include <zip.h>
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 
 namespace {
 
@@ -24,7 +23,7 @@ protected:
                                      "values ('Zięba', 'Łucja', 'Kobieta', '777', -1234.5, 0)"));
         QDir(m_home.path()).mkpath(QStringLiteral("wezwania"));
         writeTemplate(PaymentDemands::templatePath(1));
-        setConverter("echo '%PDF' > \"$o/$(basename \"$p\" .docx).pdf\"\n");
+        OfficeStandIn::install(m_home.path(), OfficeStandIn::writesPdf);
     }
 
     void writeTemplate(const QString &path)
@@ -38,20 +37,6 @@ protected:
         zip_file_add(archive, "word/document.xml",
                      zip_source_buffer(archive, document.constData(), zip_uint64_t(document.size()), 0), 0);
         zip_close(archive);
-    }
-
-    // The converter of the settings: a script that sees the last argument as $p and --outdir as $o.
-    void setConverter(const QByteArray &action)
-    {
-        const QString path = m_home.filePath(QStringLiteral("soffice"));
-        QFile script(path);
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nfor a in \"$@\"; do [ \"$p\" = --outdir ] && o=\"$a\"; p=\"$a\"; done\n" + action);
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const auto store = SettingsStore::open();
-        store->setValue(QStringLiteral("Dokumenty/LibreOffice"), path);
-        SettingsStore::commit(*store);
     }
 
     QStringList command(const char *kind) const
@@ -78,7 +63,7 @@ TEST_F(DemandCommandTest, WritesTheDocumentAndItsPdfAndRecordsTheDemand)
 
 TEST_F(DemandCommandTest, WithoutThePdfTheDemandStandsAndTheCommandFails)
 {
-    setConverter("echo 'Error: source file could not be loaded'\nexit 1\n");
+    OfficeStandIn::install(m_home.path(), OfficeStandIn::fails);
     const CommandRun run = runCommand(command("1"));
     EXPECT_EQ(run.code, BatchProgram::Failed);
     EXPECT_EQ(run.out.trimmed(),

@@ -1,14 +1,13 @@
 #include "../DocxFixture.h"
+#include "../OfficeStandIn.h"
 
 #include "catalogue/TObiekty.h"
 #include "charging/ChargingFixture.h"
-#include "core/SettingsStore.h"
 #include "invoicing/PaymentDemands.h"
 #include "invoicing/ui/PaymentDemandCommand.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 
 namespace {
 
@@ -38,22 +37,6 @@ protected:
                                                    "&lt;&lt;Saldo&gt;&gt;</w:t></w:r></w:p>")}});
     }
 
-    // The converter of the settings: a stand-in that writes a PDF, or one that fails.
-    void setConverter(bool works)
-    {
-        const QString path = home.filePath(QStringLiteral("soffice"));
-        QFile script(path);
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(works ? "#!/bin/sh\nfor a in \"$@\"; do [ \"$p\" = --outdir ] && o=\"$a\"; p=\"$a\"; done\n"
-                             "echo '%PDF' > \"$o/$(basename \"$p\" .docx).pdf\"\n"
-                           : "#!/bin/sh\necho 'Error: source file could not be loaded'\nexit 1\n");
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const auto store = SettingsStore::open();
-        store->setValue(QStringLiteral("Dokumenty/LibreOffice"), path);
-        SettingsStore::commit(*store);
-    }
-
     void run(int kind, const QString &chosen)
     {
         PaymentDemandCommand::run({*db, catalogue, interaction,
@@ -75,7 +58,7 @@ protected:
 
 TEST_F(PaymentDemandCommandTest, CancelledSaveRecordsNothing)
 {
-    setConverter(true);
+    OfficeStandIn::install(home.path(), OfficeStandIn::writesPdf);
     run(2, QString());
     ASSERT_EQ(proposals.size(), 1);
     EXPECT_TRUE(proposals[0].endsWith(QStringLiteral("/1Ostateczne_wezwanie_do_zaplaty_40123.docx")));
@@ -85,7 +68,7 @@ TEST_F(PaymentDemandCommandTest, CancelledSaveRecordsNothing)
 
 TEST_F(PaymentDemandCommandTest, SavedDemandGetsItsPdfAndIsRecorded)
 {
-    setConverter(true);
+    OfficeStandIn::install(home.path(), OfficeStandIn::writesPdf);
     run(2, home.filePath(QStringLiteral("Nowak")));
     EXPECT_EQ(messages, QStringList{QStringLiteral("inform Wezwanie: Pomyślnie zapisano dokument MS Word")});
     EXPECT_EQ(DocxFixture::paragraphs(DocxFixture::part(home.filePath(QStringLiteral("Nowak.docx")),
@@ -100,7 +83,7 @@ TEST_F(PaymentDemandCommandTest, SavedDemandGetsItsPdfAndIsRecorded)
 
 TEST_F(PaymentDemandCommandTest, FailedConversionKeepsTheDocumentAndTheRecordAndSaysSo)
 {
-    setConverter(false);
+    OfficeStandIn::install(home.path(), OfficeStandIn::fails);
     const QString path = home.filePath(QStringLiteral("wezwanie.docx"));
     run(2, path);
     ASSERT_EQ(messages.size(), 1);
